@@ -1,0 +1,84 @@
+#pragma once
+
+// Whole files and folders. Nothing here tells the user anything: the caller gets the outcome.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/value.h"
+#include "runtime/system/clock.h"
+
+namespace kreto {
+
+/// What follows the last backslash.
+std::string fileNameOf(std::string_view path);
+/// What precedes the last backslash; empty when there is none.
+std::string folderOf(std::string_view path);
+/// `path` as it resolves against the current folder.
+std::string fullPath(std::string_view path);
+
+/// A folder of that name does not count.
+bool fileExists(std::string_view path);
+bool folderExists(std::string_view path);
+
+/// Nothing when the file cannot be read whole.
+Opt<std::string> readFile(std::string_view path);
+
+/// Gives the file this content, making it if need be. A failure leaves the old content, and nobody
+/// ever sees the file half written.
+bool replaceFile(std::string_view path, std::string_view content);
+
+/// A new file beside `target`, for content too large or too slow for `replaceFile`. It takes the
+/// target's place on `commit`, and is removed otherwise.
+class Replacement {
+ public:
+  explicit Replacement(std::string_view target);
+  ~Replacement();
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+
+  /// Where to write; no file has this name yet.
+  const std::string& path() const { return path_; }
+  /// The new file must be closed.
+  [[nodiscard]] bool commit();
+
+ private:
+  std::string target_;
+  std::string path_;
+};
+
+/// A failure leaves an existing target as it was. A file copied onto itself stays whole.
+[[nodiscard]] bool copyFile(std::string_view source, std::string_view target);
+bool removeFile(std::string_view path);
+/// Removes the files that `listFiles` gives for `pattern`, passing over those that cannot go.
+void removeFiles(std::string_view pattern);
+
+/// One level; false when anything of that name exists.
+bool makeFolder(std::string_view path);
+/// Only an empty folder, or a link to a folder.
+bool removeFolder(std::string_view path);
+
+std::string currentFolder();
+[[nodiscard]] bool setCurrentFolder(std::string_view path);
+
+struct FileEntry {
+  std::string name;
+  std::int64_t size = 0;
+  Moment lastWrite;
+  /// Of the letters A (archive), D (folder), H (hidden), R (read-only), S (system).
+  std::string attributes;
+  bool isLink = false;
+
+  bool isFolder() const { return attributes.find('D') != std::string::npos; }
+};
+
+Opt<FileEntry> findEntry(std::string_view path);
+
+/// What matches a pattern such as "C:\DATA\*.DBF", without hidden and system entries, "." and "..".
+/// The mask is matched against long names only.
+std::vector<FileEntry> listFiles(std::string_view pattern);
+std::vector<FileEntry> listFilesAndFolders(std::string_view pattern);
+
+}  // namespace kreto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/arguments.h"
+
+namespace kreto {
+
+/// A DLL that stays loaded while this lives. A library or function that is not there is a run-time
+/// error.
+class Library {
+ public:
+  explicit Library(std::string_view path);
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  /// A library of Windows itself, loaded on first use, from the system folder only, and kept.
+  static const Library& system(std::string_view fileName);
+
+  template <class F>
+  F* find(const char* function) const {
+    return reinterpret_cast<F*>(address(function));
+  }
+
+  /// Calls a function that has the signature `EntryPoint`.
+  Value call(std::string_view function, Arguments arguments) const;
+
+ private:
+  using AnyFunction = void();
+
+  AnyFunction* address(const char* function) const;
+
+  std::string path_;
+  void* module_ = nullptr;
+};
+
+}  // namespace kreto
+
+/// A Windows function that start-up should not pay for, bound once on its first use:
+/// `KRETO_LAZY("shell32.dll", ShellExecuteW)(...)`.
+#define KRETO_LAZY(LIBRARY, FUNCTION)                                            \
+  ([] {                                                                          \
+    static auto* const bound =                                                   \
+        ::kreto::Library::system(LIBRARY).find<decltype(::FUNCTION)>(#FUNCTION); \
+    return bound;                                                                \
+  }())
