@@ -27,7 +27,7 @@ bool folderExists(std::string_view path);
 Opt<std::string> readFile(std::string_view path);
 
 /// Gives the file this content, making it if need be. A failure leaves the old content, and nobody
-/// ever sees the file half written.
+/// ever sees the file half written. A read-only file is not replaced.
 bool replaceFile(std::string_view path, std::string_view content);
 
 /// A new file beside `target`, for content too large or too slow for `replaceFile`. It takes the
@@ -41,15 +41,18 @@ class Replacement {
 
   /// Where to write; no file has this name yet.
   const std::string& path() const { return path_; }
-  /// The new file must be closed.
+  /// The new file must be closed. It is on the disk before it takes the target's place, and a
+  /// reader who holds the target open for a moment is waited for.
   [[nodiscard]] bool commit();
 
  private:
   std::string target_;
   std::string path_;
+  bool committed_ = false;
 };
 
-/// A failure leaves an existing target as it was. A file copied onto itself stays whole.
+/// A failure leaves an existing target as it was. A file copied onto itself stays whole. The copy
+/// keeps the date of the source and is never read-only.
 [[nodiscard]] bool copyFile(std::string_view source, std::string_view target);
 bool removeFile(std::string_view path);
 /// Removes the files that `listFiles` gives for `pattern`, passing over those that cannot go.
@@ -60,7 +63,9 @@ bool makeFolder(std::string_view path);
 /// Only an empty folder, or a link to a folder.
 bool removeFolder(std::string_view path);
 
+/// Ends with a backslash only in the root of a drive.
 std::string currentFolder();
+/// A drive alone, such as "D:", is its root.
 [[nodiscard]] bool setCurrentFolder(std::string_view path);
 
 struct FileEntry {
@@ -74,11 +79,14 @@ struct FileEntry {
   bool isFolder() const { return attributes.find('D') != std::string::npos; }
 };
 
+/// The one file or folder of that name, hidden or not.
 Opt<FileEntry> findEntry(std::string_view path);
 
 /// What matches a pattern such as "C:\DATA\*.DBF", without hidden and system entries, "." and "..".
 /// The mask is matched against long names only.
 std::vector<FileEntry> listFiles(std::string_view pattern);
 std::vector<FileEntry> listFilesAndFolders(std::string_view pattern);
+/// As `listFiles`, but nothing when the folder cannot be read to its end.
+Opt<std::vector<FileEntry>> tryListFiles(std::string_view pattern);
 
 }  // namespace kreto

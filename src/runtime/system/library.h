@@ -24,7 +24,8 @@ class Library {
     return reinterpret_cast<F*>(address(function));
   }
 
-  /// Calls a function that has the signature `EntryPoint`.
+  /// Calls a function that has the signature `EntryPoint`, exported under this name or under the
+  /// same in capitals.
   Value call(std::string_view function, Arguments arguments) const;
 
  private:
@@ -35,6 +36,9 @@ class Library {
   std::string path_;
   void* module_ = nullptr;
 };
+
+/// The folder of Windows' own libraries and programs.
+std::string systemFolder();
 
 }  // namespace kreto
 

@@ -23,7 +23,7 @@ struct SystemBox {
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
   unsigned style = 0;
-  /// A window handle, or 0.
+  /// A window handle; 0 for the thread's active window, if it has one.
   std::intptr_t owner = 0;
 };
 

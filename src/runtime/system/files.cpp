@@ -1,0 +1,163 @@
+#include "runtime/system/files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <utility>
+
+#include "common/text.h"
+#include "runtime/system/handle.h"
+#include "runtime/system/windows_text.h"
+
+namespace kreto {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+/// Network drives refuse very large single reads and writes.
+constexpr size_t kLargestTransfer = 4 * 1024 * 1024;
+constexpr std::chrono::seconds kPatienceWithReaders{2};
+constexpr DWORD kMillisecondsBetweenRenames = 5;
+
+OwnedHandle open(std::string_view path, DWORD access, DWORD disposition) {
+  return own(CreateFileW(toWide(path).c_str(), access, kShareAll, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+Opt<DWORD> attributesOf(std::string_view path) {
+  const DWORD attributes = GetFileAttributesW(toWide(path).c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES ? Opt<DWORD>() : attributes;
+}
+
+bool hasAnyAttribute(std::string_view path, DWORD attributes) {
+  return (attributesOf(path).value_or(0) & attributes) != 0;
+}
+
+DWORD transferSize(size_t wanted) { return static_cast<DWORD>(std::min(wanted, kLargestTransfer)); }
+
+bool writeNewFile(std::string_view path, std::string_view content) {
+  const OwnedHandle file = open(path, GENERIC_WRITE, CREATE_NEW);
+  if (!file) return false;
+  for (DWORD written = 0; !content.empty(); content.remove_prefix(written)) {
+    const DWORD size = transferSize(content.size());
+    if (!WriteFile(file.get(), content.data(), size, &written, nullptr) || written == 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool flushToDisk(std::string_view path) {
+  const OwnedHandle file = open(path, GENERIC_WRITE, OPEN_EXISTING);
+  return file && FlushFileBuffers(file.get());
+}
+
+/// Windows refuses to rename over a file that anybody has open, so that refusal is tried again.
+bool renameOver(std::string_view source, std::string_view target) {
+  const std::wstring from = toWide(source);
+  const std::wstring to = toWide(target);
+  const auto deadline = std::chrono::steady_clock::now() + kPatienceWithReaders;
+  while (
+      !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD error = GetLastError();
+    const bool inUse = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!inUse || std::chrono::steady_clock::now() >= deadline) return false;
+    Sleep(kMillisecondsBetweenRenames);
+  }
+  return true;
+}
+
+/// Random, because programs on several computers may replace the same shared file.
+std::string unusedNeighbourOf(const std::string& target) {
+  std::random_device random;
+  for (;;) {
+    std::string neighbour = target + ".~" + std::to_string(random());
+    if (!attributesOf(neighbour)) return neighbour;
+  }
+}
+
+}  // namespace
+
+std::string fileNameOf(std::string_view path) {
+  const size_t backslash = path.rfind('\\');
+  return std::string(backslash == path.npos ? path : path.substr(backslash + 1));
+}
+
+std::string folderOf(std::string_view path) {
+  const size_t backslash = path.rfind('\\');
+  return std::string(path.substr(0, backslash == path.npos ? 0 : backslash));
+}
+
+std::string fullPath(std::string_view path) {
+  const std::wstring wide = toWide(path);
+  return readWindowsText([&](wchar_t* buffer, DWORD capacity) {
+    return GetFullPathNameW(wide.c_str(), capacity, buffer, nullptr);
+  });
+}
+
+bool fileExists(std::string_view path) {
+  const Opt<DWORD> attributes = attributesOf(path);
+  return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool folderExists(std::string_view path) { return hasAnyAttribute(path, FILE_ATTRIBUTE_DIRECTORY); }
+
+Opt<std::string> readFile(std::string_view path) {
+  const OwnedHandle file = open(path, GENERIC_READ, OPEN_EXISTING);
+  LARGE_INTEGER size;
+  if (!file || !GetFileSizeEx(file.get(), &size)) return {};
+
+  std::string content;
+  if (std::cmp_greater(size.QuadPart, content.max_size())) return {};
+  content.resize(static_cast<size_t>(size.QuadPart));
+  DWORD read = 0;
+  for (size_t done = 0; done < content.size(); done += read) {
+    const DWORD wanted = transferSize(content.size() - done);
+    if (!ReadFile(file.get(), &content[done], wanted, &read, nullptr) || read == 0) return {};
+  }
+  return content;
+}
+
+bool replaceFile(std::string_view path, std::string_view content) {
+  Replacement replacement(path);
+  return writeNewFile(replacement.path(), content) && replacement.commit();
+}
+
+Replacement::Replacement(std::string_view target)
+    : target_(target), path_(unusedNeighbourOf(target_)) {}
+
+Replacement::~Replacement() {
+  if (!committed_) removeFile(path_);
+}
+
+bool Replacement::commit() {
+  committed_ = !hasAnyAttribute(target_, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY) &&
+               flushToDisk(path_) && renameOver(path_, target_);
+  return committed_;
+}
+
+bool copyFile(std::string_view source, std::string_view target) {
+  Replacement replacement(target);
+  const std::wstring copy = toWide(replacement.path());
+  if (!CopyFileW(toWide(source).c_str(), copy.c_str(), /*bFailIfExists=*/TRUE)) return false;
+  SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_ARCHIVE);
+  return replacement.commit();
+}
+
+bool removeFile(std::string_view path) { return DeleteFileW(toWide(path).c_str()); }
+
+bool makeFolder(std::string_view path) { return CreateDirectoryW(toWide(path).c_str(), nullptr); }
+
+bool removeFolder(std::string_view path) { return RemoveDirectoryW(toWide(path).c_str()); }
+
+std::string currentFolder() {
+  return readWindowsText(
+      [](wchar_t* buffer, DWORD capacity) { return GetCurrentDirectoryW(capacity, buffer); });
+}
+
+bool setCurrentFolder(std::string_view path) {
+  return SetCurrentDirectoryW((toWide(path) + (path.ends_with(':') ? L"\\" : L"")).c_str());
+}
+
+}  // namespace kreto

@@ -1,0 +1,52 @@
+#include "runtime/system/library.h"
+
+#include <windows.h>
+
+#include <map>
+#include <mutex>
+
+#include "common/entry_point.h"
+#include "common/error.h"
+#include "common/text.h"
+#include "runtime/system/windows_text.h"
+
+namespace kreto {
+
+Library::Library(std::string_view path) : path_(path) {
+  module_ = LoadLibraryW(toWide(path).c_str());
+  if (!module_) {
+    const DWORD code = GetLastError();
+    fail(Error{.description = "cannot load the library " + path_, .systemCode = code});
+  }
+}
+
+Library::~Library() { FreeLibrary(static_cast<HMODULE>(module_)); }
+
+const Library& Library::system(std::string_view fileName) {
+  struct Loaded {
+    // Recursive, because the handler of a failed load may need another library.
+    std::recursive_mutex mutex;
+    std::map<std::string, Library> byName;
+  };
+  static auto& loaded = *new Loaded;
+
+  const std::string name = lower(fileName);
+  const std::lock_guard lock(loaded.mutex);
+  return loaded.byName.try_emplace(name, systemFolder() + "\\" + name).first->second;
+}
+
+Value Library::call(std::string_view function, Arguments arguments) const {
+  std::string name(function);
+  if (!GetProcAddress(static_cast<HMODULE>(module_), name.c_str())) name = upper(name);
+  return callEntryPoint(find<void(Call&)>(name.c_str()), arguments);
+}
+
+Library::AnyFunction* Library::address(const char* function) const {
+  const FARPROC found = GetProcAddress(static_cast<HMODULE>(module_), function);
+  if (!found) fail(path_ + " has no function " + function);
+  return reinterpret_cast<AnyFunction*>(found);
+}
+
+std::string systemFolder() { return readWindowsText(GetSystemDirectoryW); }
+
+}  // namespace kreto
