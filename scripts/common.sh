@@ -1,0 +1,93 @@
+# Messages, packages, and the clean-up that runs on every way out.
+
+build=$root/build
+jobs=${KRETO_JOBS:-$(nproc)}
+exit_steps=()
+mkdir -p "$build"
+
+say() { printf '== %s\n' "$*" >&2; }
+
+fail() {
+  printf 'run: %s\n' "$*" >&2
+  exit 1
+}
+
+# at_exit COMMAND...: the last one registered runs first.
+at_exit() { exit_steps=("$(printf '%q ' "$@")" "${exit_steps[@]}"); }
+
+run_exit_steps() {
+  local status=$? step
+  trap '' INT TERM HUP PIPE
+  set +e
+  for step in "${exit_steps[@]}"; do eval "$step"; done
+  exit "$status"
+}
+trap run_exit_steps EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 141' PIPE
+trap 'exit 143' TERM
+
+# stop_child ID: ends a background process of this shell, unless it has ended by itself.
+stop_child() {
+  if grep -qx "$1" <<<"$(jobs -pr)"; then kill "$1" 2>/dev/null || true; fi
+  wait "$1" 2>/dev/null || true
+}
+
+# in_background COMMAND...: runs a program until this script ends. Its id is in $!.
+in_background() {
+  setpriv --pdeathsig TERM "$@" <&0 &
+  at_exit stop_child $!
+}
+
+# interruptible COMMAND...: runs a program so that a signal to this script ends it at once.
+interruptible() {
+  in_background "$@"
+  wait $!
+}
+
+# wait_for_output FILE ID: waits until the process has written to the file. Fails if it ends first.
+wait_for_output() {
+  local deadline=$((SECONDS + 120))
+  until [[ -s $1 ]]; do
+    kill -0 "$2" 2>/dev/null && ((SECONDS < deadline)) || return 1
+    sleep 0.02
+  done
+}
+
+# locked NAME COMMAND...: one such command at a time in this checkout.
+locked() {
+  local lock
+  exec {lock}>"$build/$1.lock"
+  flock "$lock"
+  "${@:2}"
+  flock -u "$lock"
+  exec {lock}>&-
+}
+
+# Sets $scratch to a folder that lives as long as this script.
+make_scratch() {
+  scratch=$(mktemp -d "$build/run.XXXXXX")
+  at_exit rm -rf "$scratch"
+}
+
+missing_packages() {
+  local wanted
+  mapfile -t wanted < <(grep -v -E '^(#|$)' "$root/scripts/packages.txt")
+  printf '%s\n' "${wanted[@]}" | grep -v -x -F -f <(
+    dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+      sed -n 's/^installed //p'
+  ) || true
+}
+
+install_missing_packages() {
+  local missing apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
+  mapfile -t missing < <(missing_packages)
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  say "Installing ${missing[*]}"
+  "${apt[@]}" update >&2
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+install_packages() { locked packages install_missing_packages; }

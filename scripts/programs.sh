@@ -1,0 +1,48 @@
+# Starting the sample programs.
+
+# copy_programs FOLDER FILE...: a program that is running there keeps its old file, and one that is
+# starting never sees half a file.
+copy_programs() {
+  local folder=$1 file copy
+  mkdir -p "$folder"
+  for file in "${@:2}"; do
+    copy=$folder/${file##*/}
+    cmp -s "$file" "$copy" || { cp -p "$file" "$copy.$$" && mv -f "$copy.$$" "$copy"; } ||
+      fail "cannot copy ${file##*/} into $folder"
+  done
+}
+
+command_start() {
+  local folder=$build/package bin=$build/win64/bin
+  compile win64 examples station_keeper
+  locked win64 copy_programs "$folder" "$bin"/*
+  use_shared_station
+  say "Starting C_NORIKS.EXE in build/package"
+  cd "$folder"
+  interruptible "${wine[@]}" "$(windows_path "$folder/C_NORIKS.EXE")" "$@" 8>&-
+}
+
+command_eval() {
+  local folder bin=$build/win64/bin
+  if [[ ${1:-} == --in ]]; then
+    folder=$(realpath -m -- "${2:?--in needs a folder}")
+    shift 2
+  else
+    make_scratch
+    folder=$scratch
+  fi
+  (($#)) || fail "usage: ./run eval [--in FOLDER] EXPRESSION..."
+
+  quiet=1 compile win64 KRETOEVAL station_keeper
+  locked win64 copy_programs "$folder" "$bin"/{KRETOEVAL.EXE,KRETO.DLL,KRETORT.DLL}
+  use_shared_station
+  cd "$folder"
+  export PAT=${PAT-exe} WINEPATH=$(windows_path "$bin")
+  local program=("${wine[@]}" "$(windows_path "$folder/KRETOEVAL.EXE")" "$@")
+  if [[ -t 1 || -t 2 ]]; then
+    # Wine would make a console of the terminal and read the UTF-8 in the console's code page.
+    { "${program[@]}" </dev/null 2>&1 >&3 8>&- | cat >&2; } 3>&1 | cat
+  else
+    interruptible "${program[@]}" 8>&-
+  fi
+}
