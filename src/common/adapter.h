@@ -70,7 +70,7 @@ struct Signature<R (*)(Parameters...)> {
   /// `self` is nothing, or the object of a member function.
   template <class F, class... Self>
   static Value call(std::string_view operation, Arguments arguments, F& function, Self&... self) {
-    return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) -> Value {
+    return [&]<size_t... kIndex>(std::index_sequence<kIndex...>)->Value {
       // The braces check the arguments from left to right, before any is used.
       [[maybe_unused]] std::tuple<Parameter<Parameters>...> checked{
           Parameter<Parameters>(operation, arguments, kIndex)...};
@@ -80,7 +80,8 @@ struct Signature<R (*)(Parameters...)> {
       } else {
         return toValue(std::invoke(function, self..., std::get<kIndex>(checked).get()...));
       }
-    }(std::index_sequence_for<Parameters...>());
+    }
+    (std::index_sequence_for<Parameters...>());
   }
 };
 
@@ -98,8 +99,9 @@ template <class R, class Self, class... Parameters>
 struct MethodSignature<R (*)(Self&, Parameters...)> : Signature<R (*)(Parameters...)> {};
 
 template <class F>
-  requires std::is_class_v<F>
-struct MethodSignature<F> : MethodSignature<decltype(+std::declval<F>())> {};
+requires std::is_class_v<F>
+struct MethodSignature<F> : MethodSignature<decltype(+std::declval<F>())> {
+};
 
 }  // namespace adapter
 

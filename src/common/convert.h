@@ -1,7 +1,7 @@
 #pragma once
 
-#include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "common/error.h"
 #include "common/value.h"
@@ -48,7 +48,7 @@ struct Convert<double> : ConvertOf<Type::Number> {
 /// The whole part. A number beyond the range of `T` is refused, never wrapped.
 template <std::integral T>
 struct Convert<T> {
-  static std::string expected() { return std::is_signed_v<T> ? "a number" : "a positive number"; }
+  static std::string expected() { return "a number within range"; }
   static bool accepts(const Value& value) {
     return value.isNumber() && std::in_range<T>(value.asNumber().toInt64());
   }
@@ -56,7 +56,7 @@ struct Convert<T> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Convert<T> : Convert<std::underlying_type_t<T>> {
   static T from(const Value& value) { return static_cast<T>(value.asNumber().toInt64()); }
 };
@@ -91,7 +91,7 @@ struct Convert<std::shared_ptr<T>> {
 
 /// An object of the class `T` that has to be there, as the parameter or result `T&`.
 template <class T>
-  requires std::derived_from<T, Object>
+requires std::derived_from<T, Object>
 struct Convert<T> : Convert<std::shared_ptr<T>> {
   static bool accepts(const Value& value) { return value.objectOf<T>() != nullptr; }
   static T& from(const Value& value) { return *value.objectOf<T>(); }

@@ -17,15 +17,15 @@ using EntryPoint = void (*)(Call& call);
 
 Value callEntryPoint(EntryPoint entryPoint, Arguments arguments);
 
-/// An export as a host calls it: with any values, `NIL` for an omitted one and `byRef(variable)` for
-/// one that it may change.
+/// An export as a host calls it: with any values, `NIL` for an omitted one and `byRef(variable)`
+/// for one that it may change.
 class Export {
  public:
   /// Carries the place of the call into a call with any number of arguments.
   struct FirstArgument {
     template <class T>
-      requires std::constructible_from<Argument, T>
-    FirstArgument(T&& value, std::source_location where = std::source_location::current())
+    requires std::constructible_from<Argument, T> FirstArgument(
+        T&& value, std::source_location where = std::source_location::current())
         : argument(std::forward<T>(value)), where(where) {}
 
     Argument argument;
@@ -66,11 +66,11 @@ class ExportRegistration {
 
 /// Exports the typed function `NAME` of the enclosing namespace under its name, through the adapter
 /// of adapter.h, and enters it in the function table.
-#define KRETO_DEFINE_EXPORT(NAME)                                          \
-  namespace entry_##NAME {                                                 \
-    constexpr auto kTyped = &NAME;                                         \
-    extern "C" __declspec(dllexport) void NAME(::kreto::Call& call) {      \
-      call.result = ::kreto::callTyped(#NAME, kTyped, call.arguments);     \
-    }                                                                      \
-    const ::kreto::ExportRegistration registration(#NAME, NAME);           \
+#define KRETO_DEFINE_EXPORT(NAME)                                      \
+  namespace entry_##NAME {                                             \
+    constexpr auto kTyped = &NAME;                                     \
+    extern "C" __declspec(dllexport) void NAME(::kreto::Call& call) {  \
+      call.result = ::kreto::callTyped(#NAME, kTyped, call.arguments); \
+    }                                                                  \
+    const ::kreto::ExportRegistration registration(#NAME, NAME);       \
   }

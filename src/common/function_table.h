@@ -21,8 +21,8 @@ struct Function {
 };
 
 /// Takes the place of an earlier function of that name. A host writes
-/// `registerFunction("INIAPP_MAKE", block(writeLanguagePackage))`; its function runs as a routine of
-/// that name.
+/// `registerFunction("INIAPP_MAKE", block(writeLanguagePackage))`; its function runs as a routine
+/// of that name.
 void registerFunction(std::string_view name, Block code, FunctionKind kind = FunctionKind::Host);
 void unregisterFunction(std::string_view name);
 

@@ -83,12 +83,12 @@ class Value {
   Value(Number number) : data_(number) {}
   Value(double number) : Value(Number(number)) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  Value(T number) : Value(Number(number)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number)
+      : Value(Number(number)) {}
   /// A named number, such as a key or an icon code.
   template <class T>
-    requires std::is_enum_v<T>
-  Value(T code) : Value(Number(static_cast<std::underlying_type_t<T>>(code))) {}
+  requires std::is_enum_v<T> Value(T code)
+      : Value(Number(static_cast<std::underlying_type_t<T>>(code))) {}
   Value(Date date) : data_(date) {}
   template <std::same_as<bool> T>
   Value(T logical) : data_(logical) {}

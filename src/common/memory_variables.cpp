@@ -1,0 +1,136 @@
+#include "common/memory_variables.h"
+
+#include <mutex>
+#include <utility>
+
+#include "common/name_map.h"
+#include "common/routine.h"
+
+// A value that is replaced or released is destroyed only after the lock has been given up, and
+// while no list is being changed: the destructor of an object may use memory variables itself.
+
+namespace kreto {
+
+struct Privates {
+  static Value* findIn(const Routine& routine, std::string_view name) {
+    for (auto& [ownName, value] : routine.privates_) {
+      if (ownName.size() == name.size() && equalsIgnoringCase(ownName, name)) return &value;
+    }
+    return nullptr;
+  }
+
+  static Value* find(std::string_view name) {
+    for (const Routine* routine = Routine::innermost(); routine; routine = routine->caller_) {
+      if (Value* const variable = findIn(*routine, name)) return variable;
+    }
+    return nullptr;
+  }
+
+  // Null outside all routines.
+  static Value* declare(std::string_view name) {
+    const Routine* const routine = Routine::innermost();
+    if (!routine) return nullptr;
+    if (Value* const variable = findIn(*routine, name)) return variable;
+    return &routine->privates_.emplace_back(name, Value()).second;
+  }
+
+  static bool release(std::string_view name) {
+    for (const Routine* routine = Routine::innermost(); routine; routine = routine->caller_) {
+      if (Value* const variable = findIn(*routine, name)) {
+        const Value released = std::move(*variable);
+        std::erase_if(routine->privates_,
+                      [&](const auto& own) { return equalsIgnoringCase(own.first, name); });
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+namespace memvar {
+namespace {
+
+struct Publics {
+  std::mutex mutex;
+  NameMap<Value> variables;
+};
+
+Publics& publics() {
+  static auto& state = *new Publics;
+  return state;
+}
+
+enum class IfMissing { Make, Refuse };
+
+// Leaves the variable's old value in `value`.
+bool swapPublic(std::string_view name, Value& value, IfMissing ifMissing) {
+  const std::lock_guard lock(publics().mutex);
+  auto& variables = publics().variables;
+  auto found = variables.find(name);
+  if (found == variables.end()) {
+    if (ifMissing == IfMissing::Refuse) return false;
+    found = variables.emplace(name, Value()).first;
+  }
+  std::swap(found->second, value);
+  return true;
+}
+
+Opt<Value> lookUp(std::string_view name) {
+  if (const Value* const variable = Privates::find(name)) return *variable;
+  const std::lock_guard lock(publics().mutex);
+  const auto found = publics().variables.find(name);
+  if (found == publics().variables.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
+void declarePublic(std::string_view name) {
+  if (Privates::find(name)) return;
+  const std::lock_guard lock(publics().mutex);
+  publics().variables.try_emplace(std::string(name), false);
+}
+
+void setPublic(std::string_view name, Value value) {
+  if (Value* const variable = Privates::find(name)) {
+    *variable = std::move(value);
+  } else {
+    swapPublic(name, value, IfMissing::Make);
+  }
+}
+
+void declarePrivate(std::string_view name, Value value) {
+  if (Value* const variable = Privates::declare(name)) {
+    *variable = std::move(value);
+  } else {
+    swapPublic(name, value, IfMissing::Make);
+  }
+}
+
+void assign(std::string_view name, Value value) {
+  if (Value* const variable = Privates::find(name)) {
+    *variable = std::move(value);
+  } else if (!swapPublic(name, value, IfMissing::Refuse)) {
+    declarePrivate(name, std::move(value));
+  }
+}
+
+void release(std::string_view name) {
+  if (Privates::release(name)) return;
+  NameMap<Value>::node_type released;
+  const std::lock_guard lock(publics().mutex);
+  released = publics().variables.extract(std::string(name));
+}
+
+bool exists(std::string_view name) { return lookUp(name).has_value(); }
+
+Value find(std::string_view name) { return lookUp(name).value_or(Value()); }
+
+Value get(std::string_view name) {
+  Opt<Value> value = lookUp(name);
+  if (!value) fail("variable " + std::string(name) + " does not exist");
+  return *std::move(value);
+}
+
+}  // namespace memvar
+}  // namespace kreto
