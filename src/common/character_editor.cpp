@@ -36,7 +36,9 @@ bool takes(char placeholder, char c) {
   }
 }
 
-bool isEditable(const Value& value) { return value.isText() || value.isDate() || value.isLogical(); }
+bool isEditable(const Value& value) {
+  return value.isText() || value.isDate() || value.isLogical();
+}
 
 }  // namespace
 
@@ -76,7 +78,7 @@ Opt<FieldEditor::Typed> CharacterEditor::type(char c, size_t cursor, bool insert
 
   // A field that is blank while empty gets its literals with the first character.
   for (size_t i = 0; i < text_.size(); ++i) {
-    if (!isStop(i)) text_[i] = pattern_[i];
+    if (!isStop(i) && text_[i] == ' ') text_[i] = pattern_[i];
   }
   if (inserting) pushRight(index);
   text_[index] = *fitted;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "common/number_template.h"
 #include "common/text.h"
 
 namespace kreto {
 namespace {
 
 constexpr size_t kWholeDigitsWithoutPicture = 10;
-
-bool isDigitPlace(char c) { return c == '9' || c == '#'; }
 
 std::string datePattern(std::string format) {
   std::ranges::replace_if(
@@ -25,43 +24,10 @@ std::string numberPattern(Number number) {
   return pattern;
 }
 
-// Puts `whole`, a sign and digits, into the places of `pattern` from the right.
-Opt<std::string> placeWholePart(std::string pattern, std::string_view whole) {
-  for (auto place = pattern.rbegin(); place != pattern.rend(); ++place) {
-    const bool isSeparator = *place == ',';
-    if (!isSeparator && !isDigitPlace(*place)) continue;
-    if (whole.empty()) {
-      *place = ' ';
-    } else if (!isSeparator || whole == "-") {
-      *place = whole.back();
-      whole.remove_suffix(1);
-    }
-  }
-  if (!whole.empty()) return {};
-  return pattern;
-}
-
-std::string formatNumber(Number number, std::string pattern) {
-  const size_t point = std::min(pattern.find('.'), pattern.size());
-  std::string fractionPart = pattern.substr(point);
-  const auto decimals = static_cast<int>(std::ranges::count_if(fractionPart, isDigitPlace));
-  const std::vector<std::string> digits = split(round(number, decimals).text(), ".");
-
-  Opt<std::string> wholePart = placeWholePart(pattern.substr(0, point), digits.front());
-  if (!wholePart && decimals > 0 && (digits.front() == "0" || digits.front() == "-0")) {
-    wholePart = placeWholePart(pattern.substr(0, point), replaceAll(digits.front(), "0", ""));
-  }
-  if (!wholePart) {
-    std::ranges::replace_if(pattern, isDigitPlace, '*');
-    return pattern;
-  }
-
-  const std::string fraction = padRight(digits.back(), decimals, '0');
-  auto digit = fraction.begin();
-  for (char& place : fractionPart) {
-    if (isDigitPlace(place)) place = *digit++;
-  }
-  return *wholePart + fractionPart;
+std::string formatNumber(Number number, const NumberTemplate& layout) {
+  const Opt<std::string> text =
+      layout.layOut(NumberDigits::of(number, layout.fractionPlaces().size()));
+  return text ? *text : layout.stars();
 }
 
 std::string formatText(std::string_view text, std::string pattern, bool insertLiterals) {
@@ -132,10 +98,7 @@ std::string DisplayPicture::format(const Value& value) const {
   if (value.isText()) {
     text = formatText(value.asText(), patternFor(value), insertLiterals);
   } else if (value.isNumber()) {
-    text = formatNumber(value.asNumber(), patternFor(value));
-    for (char& c : text) {
-      if (european && (c == '.' || c == ',')) c = c == '.' ? ',' : '.';
-    }
+    text = formatNumber(value.asNumber(), NumberTemplate(patternFor(value), european));
     if (leftAligned) text = padRight(trimLeft(text), text.size());
   } else if (value.isDate()) {
     text = value.asDate().text(dateFormat());

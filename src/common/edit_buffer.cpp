@@ -30,7 +30,8 @@ void EditBuffer::setFocus() {
 void EditBuffer::reset() {
   reload();
   home();
-  clearsOnTyping_ = loaded_.isNumber() || DisplayPicture::parse(picture_.value_or("")).clearOnTyping;
+  clearsOnTyping_ =
+      loaded_.isNumber() || DisplayPicture::parse(picture_.value_or("")).clearOnTyping;
 }
 
 void EditBuffer::reload() {
@@ -75,7 +76,9 @@ void EditBuffer::insertText(std::string_view pasted) {
   }
 }
 
-void EditBuffer::backspace() { erase(static_cast<int>(stopBefore(cursor_).value_or(0)) + 1, position()); }
+void EditBuffer::backspace() {
+  erase(static_cast<int>(stopBefore(cursor_).value_or(0)) + 1, position());
+}
 
 void EditBuffer::deleteWordLeft() { erase(static_cast<int>(previousWord()) + 1, position()); }
 

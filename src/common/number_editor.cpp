@@ -38,7 +38,8 @@ NumberEditor::NumberEditor(Number number, const DisplayPicture& picture)
   digits_ = NumberDigits::of(number, decimals);
   showsStars_ = !template_.layOut(digits_);
   if (showsStars_) digits_ = NumberDigits::of(0, decimals);
-  text_ = picture.format(number);
+  picture_.pattern = template_.pattern();
+  text_ = picture_.format(number);
 }
 
 void NumberEditor::setText(std::string_view text) {
@@ -61,10 +62,12 @@ bool NumberEditor::isStop(size_t index) const {
          std::ranges::binary_search(template_.fractionPlaces(), place);
 }
 
-bool NumberEditor::canStartWith(char c) const { return isDigit(c) || isSign(c) || isDecimalMark(c); }
+bool NumberEditor::canStartWith(char c) const {
+  return isDigit(c) || isSign(c) || isDecimalMark(c);
+}
 
 Opt<FieldEditor::Typed> NumberEditor::type(char c, size_t cursor, bool inserting) {
-  const size_t place = cursor + shift();
+  const size_t place = placeAt(cursor);
   if (isDecimalMark(c)) return Typed{closeWholePart()};
   if (isSign(c)) return typeSign(c == '-', place);
   if (!isDigit(c) || wholePartClosed_) return std::nullopt;
@@ -110,8 +113,8 @@ Opt<FieldEditor::Typed> NumberEditor::typeFraction(char digit, size_t place, boo
 }
 
 size_t NumberEditor::erase(size_t first, size_t last) {
-  const size_t from = first + shift();
-  const size_t to = last + shift();
+  const size_t from = placeAt(first);
+  const size_t to = placeAt(last);
   const size_t following = wholeDigitsFrom(to);
   const size_t erased = wholeDigitsFrom(from) - following;
   const size_t preceding = digits_.whole.size() - following - erased;

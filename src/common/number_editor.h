@@ -43,6 +43,7 @@ class NumberEditor final : public FieldEditor {
 
   // A place is an index into the template. A left-aligned text is the template moved by `shift`.
   size_t shift() const;
+  size_t placeAt(size_t cursor) const { return std::min(cursor + shift(), text_.size()); }
   size_t cursorAt(size_t place) const { return place - std::min(place, shift()); }
 
   DisplayPicture picture_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <random>
 
@@ -204,11 +203,28 @@ TEST_F(EditBufferTest, ReadsBackWhatOutputShows) {
 }
 
 TEST_F(EditBufferTest, NoRunOfKeysLeavesTheBoundsOrDisagreesWithOutput) {
-  const Value values[] = {"", "Petar Petrović", 0, -12.345, 1e30, Date(), Date(2024, 2, 29), true, NIL};
-  const char* pictures[] = {"",       "@!",         "@K XXX",      "@R (999) 999-99", "@RZ 99/AA!",
-                            "@D",     "@E",         "@S5",         "9",               ".99",
-                            "9.9",    "999,999.99", "@BE 9,999.9", "@BZ ###",         "$99-99 din.",
-                            "L",      "Y!",         "---",         ",9,",             "9.9.9"};
+  const Value values[] = {"",     "Petar Petrović",  0,    -12.345, 1e30,
+                          Date(), Date(2024, 2, 29), true, NIL};
+  const char* pictures[] = {"",
+                            "@!",
+                            "@K XXX",
+                            "@R (999) 999-99",
+                            "@RZ 99/AA!",
+                            "@D",
+                            "@E",
+                            "@S5",
+                            "9",
+                            ".99",
+                            "9.9",
+                            "999,999.99",
+                            "@BE 9,999.9",
+                            "@BZ ###",
+                            "$99-99 din.",
+                            "L",
+                            "Y!",
+                            "---",
+                            ",9,",
+                            "9.9.9"};
   const std::string keys = "<>^${}\b~[]|0123456789012.,-+ aŽty\n";
   std::mt19937 random(2024);
   for (const Value& value : values) {

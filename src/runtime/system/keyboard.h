@@ -1,7 +1,7 @@
 #pragma once
 
-// The one keyboard type-ahead: keys that the program stuffed, then keys typed on its console or into
-// the windows of the calling thread that nobody has taken yet. Nothing here opens a console.
+// The one keyboard type-ahead: keys that the program stuffed, then keys typed on its console or
+// into the windows of the calling thread that nobody has taken yet. Nothing here opens a console.
 
 #include "common/key.h"
 #include "common/value.h"
