@@ -17,7 +17,7 @@ kreto_glob(service_sources
   src/textscreen src/documents src/dataentry src/programs src/resources)
 add_library(KRETO SHARED ${service_sources} include/kreto/exports.h)
 kreto_target(KRETO -O2)
-set_target_properties(KRETO PROPERTIES LINKER_LANGUAGE CXX)
+set_target_properties(KRETO PROPERTIES LINKER_LANGUAGE CXX DEFINE_SYMBOL "")
 target_link_libraries(KRETO PUBLIC KRETORT)
 target_link_options(KRETO PRIVATE LINKER:--exclude-all-symbols)
 
