@@ -1,0 +1,11 @@
+#include "kreto/exports.h"
+#include "common/adapter.h"
+#include "common/entry_point.h"
+#include "messages/short_boxes.h"
+#include "messages/tones.h"
+
+namespace kreto::messages {
+
+KRETO_MESSAGES_EXPORTS(KRETO_DEFINE_EXPORT)
+
+}  // namespace kreto::messages
