@@ -1,0 +1,42 @@
+// C_NORIKS.EXE: the main program of the sample package.
+
+#include <kreto/kreto.h>
+#include <kreto/system.h>
+
+using namespace kreto;
+
+namespace {
+
+constexpr int kAmountDecimals = 2;
+constexpr size_t kLabelWidth = 20;
+
+void startUp() {
+  const Routine routine;
+  memvar::setPublic("P_DATUM", today());
+  memvar::setPublic("DECIMAL", kAmountDecimals);
+  BAZA();
+  // The other programs of the package run only when they inherit this.
+  setEnvironmentVariable("PAT", "exe");
+}
+
+void printFolder(std::string_view label, const Value& folder) {
+  printLine(padRight(label, kLabelWidth) + folder.asText());
+}
+
+void printFolders() {
+  const Routine routine;
+  printFolder("Folder programa:", GDE_EXE());
+  printFolder("Tekući folder:", GDE_SAM());
+  printFolder("Folder korisnika:", USER_FOLDER());
+  printFolder("Folder računara:", COMP_FOLDER());
+  printFolder("Dokumenti:", GDETXT());
+  printFolder("Zajedničke tabele:", GDEDBF());
+}
+
+}  // namespace
+
+int main() {
+  const Routine routine;
+  startUp();
+  printFolders();
+}
