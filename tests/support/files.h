@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Files by way of Windows alone, so that a test does not check the library with the library. Paths
+// are in code page 1250. A helper that cannot do its job throws, which fails the test.
+
+namespace kreto::test {
+
+/// Where each test starts: its program folder and current folder, an empty second drive and an
+/// empty share.
+inline const std::string kProgramFolder = "C:\\PAKET";
+inline const std::string kSecondDrive = "E:";
+inline const std::string kShare = "\\\\SRV\\DATA";
+
+/// Makes the missing folders on the way.
+void writeFile(const std::string& path, std::string_view content = "");
+std::string readFile(const std::string& path);
+void duplicateFile(const std::string& from, const std::string& to);
+void eraseFile(const std::string& path);
+/// A file or a folder.
+bool exists(const std::string& path);
+void makeFolder(const std::string& path);
+/// The names of the files and folders in it, sorted.
+std::vector<std::string> namesIn(const std::string& folder);
+
+/// The time of the last change, in local time.
+void setFileDate(const std::string& path, int year, int month, int day, int hour = 12,
+                 int minute = 0, int second = 0);
+void setReadOnly(const std::string& path, bool readOnly = true);
+
+/// Keeps an existing file open and shares it with nobody.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::string& path);
+  ~HeldFile() { release(); }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  void release();
+
+ private:
+  void* handle_;
+};
+
+/// Empty when it is not set.
+std::string environmentVariable(const std::string& name);
+std::string testProgramPath();
+/// The path of a built program of examples/, such as "KRETOEVAL.EXE".
+std::string exampleProgram(const std::string& fileName);
+/// Everything that has been written to LPT1.
+std::string parallelPortOutput();
+
+}  // namespace kreto::test

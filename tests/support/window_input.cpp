@@ -1,0 +1,231 @@
+// Real keys and clicks, and knowing when a window has taken them.
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "support/encoding.h"
+#include "support/files.h"
+#include "support/probe.h"
+#include "support/wait.h"
+#include "support/window.h"
+
+namespace kreto::test {
+namespace {
+
+// A program may take a key and then wait, without reading messages, for the user's next move.
+constexpr ULONGLONG kBusyLimitMs = 10'000;
+
+HWND rootOf(const Window& window) {
+  return GetAncestor(static_cast<HWND>(window.handle()), GA_ROOT);
+}
+DWORD threadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }
+
+/// A number to send along with a message, and the news that the window's thread has taken it.
+class Ticket {
+ public:
+  explicit Ticket(HWND window) {
+    static const HMODULE library =
+        LoadLibraryW(toUtf16(environmentVariable("KRETO_TOOLS") + "\\TEST_PROBE.DLL").c_str());
+    static std::atomic<WORD> count;
+    if (!library) abandonTest("TEST_PROBE.DLL cannot be loaded");
+    number_ = GetCurrentProcessId() << 16 | ++count;
+    event_ = probe::openEvent(number_);
+    const auto onMessage = reinterpret_cast<void*>(GetProcAddress(library, "onMessage"));
+    if (const DWORD thread = threadOf(window)) {
+      hook_ =
+          SetWindowsHookExW(WH_GETMESSAGE, reinterpret_cast<HOOKPROC>(onMessage), library, thread);
+    }
+  }
+  Ticket(const Ticket&) = delete;
+  ~Ticket() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+    CloseHandle(event_);
+  }
+
+  ULONG_PTR number() const { return number_; }
+  bool taken() const { return WaitForSingleObject(event_, 5) == WAIT_OBJECT_0; }
+
+ private:
+  ULONG_PTR number_;
+  HANDLE event_;
+  HHOOK hook_ = nullptr;
+};
+
+/// The last event carries the ticket. It may never arrive if an earlier one closes the window or
+/// brings another program to the front.
+void send(HWND root, std::vector<INPUT> events) {
+  const DWORD thread = threadOf(root);
+  const bool wasInFront = threadOf(GetForegroundWindow()) == thread;
+  const bool deaf = !IsWindowEnabled(root);
+  const Ticket ticket(root);
+  INPUT& last = events.back();
+  (last.type == INPUT_MOUSE ? last.mi.dwExtraInfo : last.ki.dwExtraInfo) = ticket.number();
+  if (SendInput(events.size(), events.data(), sizeof(INPUT)) != events.size()) {
+    abandonTest("SendInput failed");
+  }
+  if (deaf || thread == GetCurrentThreadId()) return;
+
+  const ULONGLONG limit = GetTickCount64() + kBusyLimitMs;
+  while (!ticket.taken()) {
+    const DWORD front = threadOf(GetForegroundWindow());
+    if (!IsWindowVisible(root) || (wasInFront && front && front != thread)) return;
+    if (GetTickCount64() > limit) return;
+  }
+  // Answered only when the thread asks for its next message, so the last one has been handled.
+  SendMessageTimeoutW(root, WM_NULL, 0, 0, SMTO_NORMAL, kBusyLimitMs, nullptr);
+}
+
+INPUT keyEvent(WORD virtualKey) {
+  const bool extended = virtualKey >= VK_PRIOR && virtualKey <= VK_DELETE;
+  return {.type = INPUT_KEYBOARD,
+          .ki = {.wVk = virtualKey,
+                 .wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)),
+                 .dwFlags = extended ? DWORD{KEYEVENTF_EXTENDEDKEY} : 0}};
+}
+
+bool has(Key key, Key part) { return static_cast<int>(key) & static_cast<int>(part); }
+
+/// The keys to hold down, in order. A letter that the keyboard lacks is sent as Unicode.
+std::vector<INPUT> chord(Key key) {
+  const char code = static_cast<char>(key);
+  INPUT main = keyEvent(static_cast<BYTE>(code));
+  const bool ownKey = code == VK_BACK || code == VK_TAB || code == VK_RETURN || code == VK_ESCAPE;
+  if (has(key, Key::Virtual) || ownKey) {
+    // Its code is its key number.
+  } else if (code >= 1 && code <= 26) {
+    main = keyEvent('A' + code - 1);
+    key = key | Key::Ctrl;
+  } else if (const SHORT place = code > 0 ? VkKeyScanW(code) : -1; HIBYTE(place) <= 1) {
+    main = keyEvent(LOBYTE(place));
+    if (HIBYTE(place) && !has(key, Key::Ctrl | Key::Alt)) key = key | Key::Shift;
+  } else {
+    main.ki = {.wScan = toUtf16({&code, 1})[0], .dwFlags = KEYEVENTF_UNICODE};
+  }
+
+  std::vector<INPUT> keys;
+  if (has(key, Key::Ctrl)) keys.push_back(keyEvent(VK_CONTROL));
+  if (has(key, Key::Alt)) keys.push_back(keyEvent(VK_MENU));
+  if (has(key, Key::Shift)) keys.push_back(keyEvent(VK_SHIFT));
+  keys.push_back(main);
+  return keys;
+}
+
+/// Wine's console window drops Unicode input, so such a letter goes straight into its input buffer.
+void typeIntoConsole(HWND console, wchar_t letter) {
+  if (console != GetConsoleWindow()) abandonTest("only ASCII can be typed into a foreign console");
+  const HANDLE input =
+      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  for (const BOOL down : {TRUE, FALSE}) {
+    const INPUT_RECORD record{
+        KEY_EVENT, {.KeyEvent = {.bKeyDown = down, .wRepeatCount = 1, .uChar = {letter}}}};
+    DWORD written = 0;
+    WriteConsoleInputW(input, &record, 1, &written);
+  }
+  CloseHandle(input);
+}
+
+/// Events at points of a client area. Each gesture is dated well after the one before, so that two
+/// clicks never make a double click by chance.
+class Gesture {
+ public:
+  explicit Gesture(const Window& window) : root_(rootOf(window)), area_(window.clientRect()) {
+    static std::atomic<DWORD> lead;
+    if (!window.visible()) abandonTest("a click on a window that is not there");
+    time_ = GetTickCount() + (lead += 2 * GetDoubleClickTime());
+  }
+
+  Gesture& at(int x, int y, DWORD action = 0) {
+    const auto scaled = [](int place, int size) { return (place * 0x10000 + size - 1) / size; };
+    events_.push_back({.type = INPUT_MOUSE,
+                       .mi = {.dx = scaled(area_.left + x, GetSystemMetrics(SM_CXSCREEN)),
+                              .dy = scaled(area_.top + y, GetSystemMetrics(SM_CYSCREEN)),
+                              .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | action,
+                              .time = time_}});
+    return *this;
+  }
+
+  Gesture& click(int x, int y, MouseButton button = MouseButton::Left) {
+    const bool left = button == MouseButton::Left;
+    return at(x, y, left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN)
+        .at(x, y, left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+  }
+
+  void perform() { send(root_, events_); }
+
+ private:
+  HWND root_;
+  Bounds area_;
+  DWORD time_;
+  std::vector<INPUT> events_;
+};
+
+}  // namespace
+
+void Window::pressKey(Key key) const {
+  if (!visible()) abandonTest("a key for a window that is not there");
+  // Keys that follow one which opened a box are meant for that box.
+  if (IsWindowEnabled(rootOf(*this))) activate();
+  std::vector<INPUT> events = chord(key);
+  if ((events.back().ki.dwFlags & KEYEVENTF_UNICODE) && className() == "WineConsoleClass") {
+    return typeIntoConsole(rootOf(*this), events.back().ki.wScan);
+  }
+  for (std::size_t held = events.size(); held-- > 0;) {
+    events.push_back(events[held]);
+    events.back().ki.dwFlags |= KEYEVENTF_KEYUP;
+  }
+  send(rootOf(*this), events);
+}
+
+void Window::type(const std::string& text) const {
+  for (const char character : text) pressKey(characterKey(character));
+}
+
+void Window::click(MouseButton button) const {
+  const Bounds area = clientRect();
+  click(area.width / 2, area.height / 2, button);
+}
+
+void Window::click(int x, int y, MouseButton button) const {
+  Gesture(*this).click(x, y, button).perform();
+}
+
+void Window::doubleClick(int x, int y) const { Gesture(*this).click(x, y).click(x, y).perform(); }
+
+void Window::drag(int fromX, int fromY, int toX, int toY) const {
+  Gesture(*this)
+      .at(fromX, fromY, MOUSEEVENTF_LEFTDOWN)
+      .at(toX, toY)
+      .at(toX, toY, MOUSEEVENTF_LEFTUP)
+      .perform();
+}
+
+void Window::hover(int x, int y) const {
+  const Bounds area = clientRect();
+  Gesture(*this).at(x, y).perform();
+  SetCursorPos(area.left + x, area.top + y);
+}
+
+void Window::activate() const {
+  if (active()) return;
+  SetForegroundWindow(rootOf(*this));
+  waitUntilReady();
+  waitUntil([&] { return active() || !visible(); }, "\"" + title() + "\" to come to the front");
+}
+
+void Window::close() const {
+  PostMessageW(rootOf(*this), WM_SYSCOMMAND, SC_CLOSE, 0);
+  waitUntilReady();
+}
+
+void Window::waitUntilReady() const {
+  const HWND root = rootOf(*this);
+  if (!root || threadOf(root) == GetCurrentThreadId()) return;
+  const Ticket ticket(root);
+  PostMessageW(root, probe::message(), ticket.number(), 0);
+  waitUntil([&] { return ticket.taken() || !IsWindowVisible(root); },
+            "\"" + title() + "\" to read its messages");
+}
+
+}  // namespace kreto::test
