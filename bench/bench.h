@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kreto::bench {
+
+/// Two figures from the same run; smaller is better.
+struct Measurement {
+  double ours = 0;
+  double rival = 0;
+  /// Seconds are shown in a fitting unit, anything else as it is.
+  std::string unit = "s";
+};
+
+/// The limit of a row whose ratio is only shown.
+constexpr std::nullopt_t kReport = std::nullopt;
+
+/// A line of the table, defined at namespace scope in any file of this folder:
+///
+///     const Row row("INI_READ / by hand", 1.3, [] { return bestOf(5, readOurs, readByHand); });
+///
+/// Each row runs in a process and a program folder of its own, and fails by throwing.
+struct Row {
+  Row(const std::string& name, std::optional<double> limit, std::function<Measurement()> measure);
+};
+
+using Work = std::function<void()>;
+
+double secondsOf(const Work& work);
+
+/// The shortest time of each, over rounds in which they take turns.
+Measurement bestOf(int rounds, const Work& ours, const Work& rival);
+
+/// The same for work that times itself, so as to leave its preparation out.
+Measurement bestOfTimed(int rounds, const std::function<double()>& ours,
+                        const std::function<double()>& rival);
+
+/// The path of the program made from hosts/NAME.cpp.
+std::string hostPath(const std::string& name);
+
+}  // namespace kreto::bench
