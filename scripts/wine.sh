@@ -24,7 +24,7 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 stop_wine() {
   [[ -d $1/prefix ]] || return 0
   use_prefix "$1"
-  "${in_prefix[@]}" wineserver -k 2>/dev/null || true
+  "${in_prefix[@]}" wineserver -k2 2>/dev/null || true
   "${in_prefix[@]}" wineserver -w 2>/dev/null || true
 }
 
@@ -43,6 +43,9 @@ make_template() {
     fail "wineboot failed: $(<"$template/log")"
   "${in_prefix[@]}" wineserver -w
 
+  # Services that nothing here needs only slow the start.
+  printf '\n[System\\\\CurrentControlSet\\\\Services\\\\%s]\n"Start"=dword:00000004\n' \
+    Eventlog PlugPlay winebus winehid wineusb >>"$template/prefix/system.reg"
   # Without these the buttons of a title bar show letters.
   cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$drive/windows/Fonts/"
   # Documents, Desktop and the like are links into the caller's home.
