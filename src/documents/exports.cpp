@@ -1,6 +1,7 @@
 #include "kreto/exports.h"
 #include "common/adapter.h"
 #include "common/entry_point.h"
+#include "documents/list_program.h"
 #include "documents/tokens.h"
 
 namespace kreto::documents {
