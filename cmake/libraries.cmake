@@ -40,3 +40,4 @@ endforeach()
 install(DIRECTORY include/kreto src/common src/runtime DESTINATION ../include
         FILES_MATCHING PATTERN *.h)
 install(FILES "${PROJECT_BINARY_DIR}/generated/build_settings.h" DESTINATION ../include)
+install(FILES src/resources/pictures.h DESTINATION ../include/resources)

@@ -1,0 +1,145 @@
+#include "runtime/gui/edit.h"
+
+#include <algorithm>
+
+#include "runtime/gui/native.h"
+#include "runtime/gui/part_class.h"
+
+namespace kreto::gui {
+namespace {
+
+constexpr Key withoutModifiers(Key key) {
+  return Key{static_cast<int>(key) & ~static_cast<int>(Key::Shift | Key::Ctrl)};
+}
+
+constexpr Key kEditingKeys[] = {
+    Key::Backspace,  Key::Delete,     Key::Insert,     Key::Home,
+    Key::End,        Key::Left,       Key::Right,      controlKey('A'),
+    controlKey('C'), controlKey('V'), controlKey('X'), controlKey('Z'),
+};
+
+constexpr Key kLineKeys[] = {Key::Enter, Key::Up, Key::Down, Key::PageUp, Key::PageDown};
+
+}  // namespace
+
+void Edit::setEditable(bool editable) {
+  editable_ = editable;
+  sendMessage(EM_SETREADONLY, !editable);
+}
+
+void Edit::setData(const Opt<Value>& value) {
+  const Value data = value ? *value : dataLink ? (*dataLink)() : Value(text());
+  setText(data.isNil() ? "" : toText(data));
+  changed = false;
+}
+
+Value Edit::getData() {
+  const Value data = text();
+  if (dataLink) (*dataLink)(data);
+  return data;
+}
+
+bool Edit::edits(Key key) const {
+  return isPrintable(key) || std::ranges::count(kEditingKeys, withoutModifiers(key)) > 0;
+}
+
+bool Edit::keyboard(Key key) {
+  if (!edits(key)) return false;
+  if (key == controlKey('A')) {
+    // Not every version of the control knows this key.
+    sendMessage(EM_SETSEL, 0, -1);
+  } else {
+    passOn(key);
+  }
+  return true;
+}
+
+void Edit::rbUp(Point) {
+  POINT mouse{};
+  GetCursorPos(&mouse);
+  passOn({WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle()), MAKELPARAM(mouse.x, mouse.y)});
+}
+
+NativeStyle Edit::nativeStyle() {
+  NativeStyle native{.className = L"EDIT"};
+  if (!editable_) native.style |= ES_READONLY;
+  if (border) native.extendedStyle |= WS_EX_CLIENTEDGE;
+  return native;
+}
+
+std::intptr_t Edit::handleMessage(const NativeMessage& message) {
+  if (message.id == WM_CONTEXTMENU) {
+    // After a click the event is on its way already; this is the menu key.
+    if (message.mouse().x == -1 && message.mouse().y == -1) post(Event::RbUp, toValue(Point()));
+    return 0;
+  }
+  if (message.id == WM_SETTEXT) {
+    const bool wasChanged = changed;
+    const std::intptr_t result = passOn(message);
+    changed = wasChanged;
+    return result;
+  }
+  return XbpWindow::handleMessage(message);
+}
+
+void Edit::notified(unsigned code) {
+  if (code == EN_CHANGE) changed = true;
+}
+
+const Class& Edit::staticClass() {
+  static const Class& table =
+      ClassBuilder<Edit>("Edit", &XbpWindow::staticClass())
+          .variable("border", &Edit::border)
+          .variable("changed", &Edit::changed)
+          .variable("dataLink", &Edit::dataLink)
+          .property("editable", &Edit::editable, &Edit::setEditable)
+          .method("editBuffer", &Edit::editBuffer)
+          .method("getData", &Edit::getData)
+          .method("setData", [](Edit& edit, Arguments given) -> Edit& {
+            edit.setData(given.size() == 1 ? Opt<Value>(given[0]) : Opt<Value>());
+            return edit;
+          });
+  return table;
+}
+
+NativeStyle XbpSle::nativeStyle() {
+  NativeStyle native = Edit::nativeStyle();
+  native.style |= ES_AUTOHSCROLL | (unReadable ? ES_PASSWORD : 0);
+  return native;
+}
+
+void XbpSle::created() { sendMessage(EM_SETLIMITTEXT, std::max(bufferLength, 1)); }
+
+const Class& XbpSle::staticClass() {
+  static const Class& table = partClass<XbpSle>("XbpSle", Edit::staticClass())
+                                  .variable("bufferLength", &XbpSle::bufferLength)
+                                  .variable("unReadable", &XbpSle::unReadable);
+  return table;
+}
+
+bool XbpMLE::edits(Key key) const {
+  return Edit::edits(key) || std::ranges::count(kLineKeys, withoutModifiers(key)) > 0 ||
+         (key == Key::Tab && editable() && !tabStop);
+}
+
+NativeStyle XbpMLE::nativeStyle() {
+  NativeStyle native = Edit::nativeStyle();
+  native.style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | (vertScroll ? WS_VSCROLL : 0);
+  if (!wordWrap) native.style |= ES_AUTOHSCROLL | (horizScroll ? WS_HSCROLL : 0);
+  return native;
+}
+
+void XbpMLE::created() {
+  constexpr WPARAM kNoLimit = 0;
+  sendMessage(EM_SETLIMITTEXT, kNoLimit);
+}
+
+const Class& XbpMLE::staticClass() {
+  static const Class& table = partClass<XbpMLE>("XbpMLE", Edit::staticClass())
+                                  .variable("wordWrap", &XbpMLE::wordWrap)
+                                  .variable("horizScroll", &XbpMLE::horizScroll)
+                                  .variable("vertScroll", &XbpMLE::vertScroll);
+  return table;
+}
+
+}  // namespace kreto::gui
