@@ -59,9 +59,12 @@ void paintUntilEnd(HANDLE process) {
 }  // namespace
 
 std::string programPath() {
-  return readWindowsText([](wchar_t* buffer, DWORD capacity) {
+  const std::string path = readWindowsText([](wchar_t* buffer, DWORD capacity) {
     return GetModuleFileNameW(nullptr, buffer, capacity);
   });
+  // Wine names a program on a share "UNC\server\share\...", which would pass for a relative path.
+  constexpr std::string_view kShareMark = "UNC\\";
+  return path.starts_with(kShareMark) ? "\\\\" + path.substr(kShareMark.size()) : path;
 }
 
 std::string programFileName() { return fileNameOf(programPath()); }
