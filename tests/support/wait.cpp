@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "support/desktop.h"
@@ -18,6 +19,7 @@ constexpr ULONGLONG kForeignBoxGraceMs = 3'000;
 
 std::atomic<ULONGLONG> limitMs = kFirstLimitMs;
 std::atomic<ULONGLONG> deadline = GetTickCount64() + kFirstLimitMs;
+const HANDLE programEnds = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
 void bindChildProcesses() {
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
@@ -30,7 +32,8 @@ void bindChildProcesses() {
 }
 
 void watch() {
-  for (ULONGLONG lastQuiet = GetTickCount64();; Sleep(kWatchIntervalMs)) {
+  ULONGLONG lastQuiet = GetTickCount64();
+  while (WaitForSingleObject(programEnds, kWatchIntervalMs) == WAIT_TIMEOUT) {
     const ULONGLONG now = GetTickCount64();
     if (now > deadline) abandonTest("the time limit has passed");
     const auto box = Desktop::unattendedBox();
@@ -75,7 +78,9 @@ void abandonTest(const std::string& reason) {
 
 void startWatchdog() {
   bindChildProcesses();
-  std::thread(watch).detach();
+  // Joined at exit: a thread that is cut down inside a window function can take Wine with it.
+  static std::jthread watchdog(watch);
+  std::atexit([] { SetEvent(programEnds); });
 }
 
 }  // namespace kreto::test

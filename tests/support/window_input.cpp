@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <utility>
 
 #include "support/encoding.h"
 #include "support/files.h"
@@ -126,13 +127,27 @@ void typeIntoConsole(HWND console, wchar_t letter) {
   CloseHandle(input);
 }
 
+/// The display echoes a move of the pointer to the window a moment later. Waiting for that echo
+/// keeps it from landing between the events of a click, where it would count as dragging.
+void movePointer(const Window& window, int x, int y) {
+  const Bounds area = window.clientRect();
+  SetCursorPos(area.left + x, area.top + y);
+  const HDC screen = GetDC(nullptr);
+  for (int roundTrip = 0; roundTrip < 2; ++roundTrip) GetPixel(screen, 0, 0);
+  ReleaseDC(nullptr, screen);
+  GetQueueStatus(QS_ALLINPUT);
+  window.waitUntilReady();
+}
+
 /// Events at points of a client area. Each gesture is dated well after the one before, so that two
 /// clicks never make a double click by chance.
 class Gesture {
  public:
-  explicit Gesture(const Window& window) : root_(rootOf(window)), area_(window.clientRect()) {
+  Gesture(const Window& window, int startX, int startY)
+      : root_(rootOf(window)), area_(window.clientRect()) {
     static std::atomic<DWORD> lead;
     if (!window.visible()) abandonTest("a click on a window that is not there");
+    movePointer(window, startX, startY);
     time_ = GetTickCount() + (lead += 2 * GetDoubleClickTime());
   }
 
@@ -152,7 +167,10 @@ class Gesture {
         .at(x, y, left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
   }
 
-  void perform() { send(root_, events_); }
+  Gesture& perform() {
+    send(root_, std::exchange(events_, {}));
+    return *this;
+  }
 
  private:
   HWND root_;
@@ -188,24 +206,22 @@ void Window::click(MouseButton button) const {
 }
 
 void Window::click(int x, int y, MouseButton button) const {
-  Gesture(*this).click(x, y, button).perform();
+  Gesture(*this, x, y).click(x, y, button).perform();
 }
 
-void Window::doubleClick(int x, int y) const { Gesture(*this).click(x, y).click(x, y).perform(); }
+void Window::doubleClick(int x, int y) const {
+  Gesture(*this, x, y).click(x, y).perform().click(x, y).perform();
+}
 
 void Window::drag(int fromX, int fromY, int toX, int toY) const {
-  Gesture(*this)
+  Gesture(*this, fromX, fromY)
       .at(fromX, fromY, MOUSEEVENTF_LEFTDOWN)
       .at(toX, toY)
       .at(toX, toY, MOUSEEVENTF_LEFTUP)
       .perform();
 }
 
-void Window::hover(int x, int y) const {
-  const Bounds area = clientRect();
-  Gesture(*this).at(x, y).perform();
-  SetCursorPos(area.left + x, area.top + y);
-}
+void Window::hover(int x, int y) const { movePointer(*this, x, y); }
 
 void Window::activate() const {
   if (active()) return;

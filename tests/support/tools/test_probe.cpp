@@ -32,6 +32,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK onMessage(int code, WPARAM rem
       if (GetClassWord(message.hwnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG)) {
         noteIcon(message.hwnd);
       }
+      GetQueueStatus(QS_ALLINPUT);  // Makes Wine queue what the display has sent so far.
       acknowledge(message.wParam);
       message.message = WM_NULL;
     } else {
