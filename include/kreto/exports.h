@@ -73,6 +73,10 @@
   X(TRICRTE0) \
   X(TRICRTE1) \
   X(TRICRTE2) \
+  X(C__SIFRA) \
+  X(C__SIFRA_HELP) \
+  X(GDE_FILE) \
+  X(REMOVE_FOLDER) \
   /* end of environment */
 
 #define KRETO_MESSAGES_EXPORTS(X) \
