@@ -69,6 +69,10 @@ std::optional<Error> attempt(const std::function<void()>& steps) {
   }
 }
 
+void failAfterUnwinding(const std::function<void()>& steps) {
+  if (std::optional<Error> error = attempt(steps)) fail(*std::move(error));
+}
+
 void setErrorDisplay(void (*display)(const Error&)) { errorDisplay = display; }
 
 }  // namespace kreto

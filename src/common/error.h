@@ -65,6 +65,10 @@ class ErrorHandlerScope {
 /// Runs `steps` under a handler that breaks out, and gives the error that ended them, if one did.
 std::optional<Error> attempt(const std::function<void()>& steps);
 
+/// Runs `steps` so that their guards have cleaned up before an error of theirs reaches the handler
+/// in force, which may show a box or end the program.
+void failAfterUnwinding(const std::function<void()>& steps);
+
 /// Sets how the default handler shows an error. Until then it writes to standard error.
 void setErrorDisplay(void (*display)(const Error&));
 

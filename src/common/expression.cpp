@@ -1,5 +1,6 @@
 #include "common/expression.h"
 
+#include <atomic>
 #include <vector>
 
 #include "common/convert.h"
@@ -21,10 +22,13 @@ using Code = std::function<Value()>;
 using Store = std::function<void(const Value&)>;
 using Rank = BinaryOperator::Rank;
 
-// A compiled part of the text; `store` is set when it can be assigned to.
+std::atomic<Opt<Expression::BoundField> (*)(std::string_view, std::string_view)> defaultBinder;
+
+// A compiled part of the text; `store` is set when it can be assigned to, `field` when it is one.
 struct Term {
   Code read;
   Store store;
+  Opt<Expression::BoundField> field;
 };
 
 struct ArgumentCode {
@@ -85,15 +89,23 @@ Term element(Code array, Code index) {
           }};
 }
 
+// The keys that other programs put into an index on STR(field) are as wide as the field.
+void addFieldLayout(std::vector<ArgumentCode>& codes) {
+  if (codes.size() != 1 || !codes.front().term.field) return;
+  const Expression::BoundField field = *codes.front().term.field;
+  codes.push_back({constant(field.width)});
+  codes.push_back({constant(field.decimals)});
+}
+
 class Compiler {
  public:
   Compiler(std::string_view text, const Expression::Options& options)
       : scanner_(text), options_(options) {}
 
-  Code compile() {
+  Term compile() {
     Term whole = assignment();
     if (scanner_.kind() != Scanner::Kind::End) scanner_.refuse("the expression should end here");
-    return std::move(whole.read);
+    return whole;
   }
 
  private:
@@ -228,17 +240,19 @@ class Compiler {
     if (scanner_.accept("(")) return equalsIgnoringCase(name, "IIF") ? choice() : call(name);
     if (scanner_.accept("->")) {
       const std::string fieldName = scanner_.expectName();
-      Code reader = field(name, fieldName);
-      if (!reader) scanner_.refuse("field " + name + "->" + fieldName + " does not exist");
-      return {std::move(reader)};
+      const Opt<Expression::BoundField> bound = field(name, fieldName);
+      if (!bound) scanner_.refuse("field " + name + "->" + fieldName + " does not exist");
+      return {.read = bound->read, .field = bound};
     }
     if (equalsIgnoringCase(name, "NIL")) return constant(NIL);
-    if (Code reader = field("", name)) return {std::move(reader)};
+    if (const auto bound = field("", name)) return {.read = bound->read, .field = bound};
     return variable(name);
   }
 
-  Code field(std::string_view alias, std::string_view name) const {
-    return options_.bindField ? options_.bindField(alias, name) : nullptr;
+  Opt<Expression::BoundField> field(std::string_view alias, std::string_view name) const {
+    if (options_.bindField) return options_.bindField(alias, name);
+    const auto binder = defaultBinder.load();
+    return binder ? binder(alias, name) : std::nullopt;
   }
 
   // Only the chosen branch is evaluated.
@@ -254,7 +268,11 @@ class Compiler {
     const Opt<Function> function = findFunction(name);
     if (!function) scanner_.refuse("function " + name + " does not exist");
     if (function->kind == FunctionKind::Export) requireTrust("function " + name);
-    return {[code = function->code, codes = arguments(")")] {
+    std::vector<ArgumentCode> codes = arguments(")");
+    if (equalsIgnoringCase(name, "STR") || equalsIgnoringCase(name, "STRZERO")) {
+      addFieldLayout(codes);
+    }
+    return {[code = function->code, codes = std::move(codes)] {
       return callWith(codes, [&](Arguments values) { return code.evaluate(values); });
     }};
   }
@@ -270,7 +288,7 @@ class Compiler {
         const Term target = nested(&Compiler::postfix);
         codes.push_back({{target.read, storeOf(target)}, true});
       } else {
-        codes.push_back({{assignment().read}});
+        codes.push_back({assignment()});
       }
     } while (scanner_.accept(","));
     scanner_.expect(closing);
@@ -286,7 +304,14 @@ class Compiler {
 
 Expression::Expression(std::string_view text) : Expression(text, Options()) {}
 
-Expression::Expression(std::string_view text, const Options& options)
-    : code_(Compiler(text, options).compile()) {}
+Expression::Expression(std::string_view text, const Options& options) {
+  Term whole = Compiler(text, options).compile();
+  code_ = std::move(whole.read);
+  field_ = std::move(whole.field);
+}
+
+void Expression::setDefaultBinder(Opt<BoundField> (*binder)(std::string_view, std::string_view)) {
+  defaultBinder = binder;
+}
 
 }  // namespace kreto

@@ -18,12 +18,19 @@ namespace kreto {
 /// Texts are compared non-exactly, except by `==`. Bad text is a run-time error.
 class Expression {
  public:
-  using FieldReader = std::function<Value()>;
+  struct BoundField {
+    std::function<Value()> read;
+    /// How `STR` and `STRZERO` write a numeric field when they are given no width.
+    int width = 0;
+    int decimals = 0;
+  };
+  /// Asked while compiling, for each name that could be a field; `alias` is empty unless one was
+  /// written. A bare name that is no field is a memory variable.
+  using FieldBinder = std::function<Opt<BoundField>(std::string_view alias, std::string_view name)>;
 
   struct Options {
-    /// Asked while compiling, for each name that could be a field; `alias` is empty unless one was
-    /// written. An empty reader makes a bare name a memory variable.
-    std::function<FieldReader(std::string_view alias, std::string_view name)> bindField;
+    /// When empty, the default binder is asked.
+    FieldBinder bindField;
     /// For text from a file: no assignment, no object, and only the plain functions and those that
     /// the host registered.
     bool restricted = false;
@@ -33,9 +40,15 @@ class Expression {
   Expression(std::string_view text, const Options& options);
 
   Value evaluate() const { return code_(); }
+  /// The field, if the expression is nothing but one.
+  const Opt<BoundField>& field() const { return field_; }
+
+  /// Through this the table layer shows the fields of its work areas to all expressions.
+  static void setDefaultBinder(Opt<BoundField> (*binder)(std::string_view, std::string_view));
 
  private:
   std::function<Value()> code_;
+  Opt<BoundField> field_;
 };
 
 }  // namespace kreto

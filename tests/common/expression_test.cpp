@@ -70,9 +70,9 @@ TEST(Expression, ReachesObjectsAndTheFunctionsOfTheHost) {
 TEST(Expression, RestrictedTextReadsFieldsAndStartsNothing) {
   Value name = "a";
   const Expression::Options options{
-      .bindField = [&](std::string_view, std::string_view field) -> Expression::FieldReader {
-        if (field != "NAZIV") return nullptr;
-        return [&] { return name; };
+      .bindField = [&](std::string_view, std::string_view field) -> Opt<Expression::BoundField> {
+        if (field != "NAZIV") return {};
+        return Expression::BoundField{[&] { return name; }};
       },
       .restricted = true};
   registerFunction("OWN", block([] { return "!"; }));
