@@ -1,0 +1,142 @@
+#include "runtime/tables/disk_file.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "common/error.h"
+#include "common/text.h"
+#include "runtime/system/files.h"
+#include "runtime/system/handle.h"
+
+namespace kreto::tables {
+namespace {
+
+constexpr DWORD kMillisecondsBetweenLocks = 1;
+
+/// The run-time error for what Windows has just refused.
+[[noreturn]] void failTo(const char* action, std::string_view path) {
+  const DWORD code = GetLastError();
+  fail(Error{.description = std::string(path) + " cannot be " + action,
+             .subCode = code == ERROR_LOCK_VIOLATION ? kFileBusy : kFileRefused,
+             .systemCode = code});
+}
+
+/// With the place in the request, a read or a write is one system call.
+OVERLAPPED at(std::uint64_t offset) {
+  const ULARGE_INTEGER place{.QuadPart = offset};
+  OVERLAPPED request{};
+  request.Offset = place.LowPart;
+  request.OffsetHigh = place.HighPart;
+  return request;
+}
+
+class DiskFile : public File {
+ public:
+  DiskFile(std::string path, bool shared, OwnedHandle handle)
+      : File(std::move(path), shared), handle_(std::move(handle)) {}
+
+  std::intptr_t handle() const override { return reinterpret_cast<std::intptr_t>(handle_.get()); }
+
+  std::uint64_t size() const override {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(handle_.get(), &size)) failTo("read", path());
+    return size.QuadPart;
+  }
+
+  size_t readSome(std::uint64_t offset, std::span<char> bytes) const override {
+    OVERLAPPED request = at(offset);
+    DWORD read = 0;
+    if (!ReadFile(handle_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, &request) &&
+        GetLastError() != ERROR_HANDLE_EOF) {
+      failTo("read", path());
+    }
+    return read;
+  }
+
+  void write(std::uint64_t offset, std::string_view bytes) override {
+    OVERLAPPED request = at(offset);
+    const auto size = static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    isFlushed_ = false;
+    if (!WriteFile(handle_.get(), bytes.data(), size, &written, &request) || written != size) {
+      failTo("written", path());
+    }
+  }
+
+  void truncate(std::uint64_t size) override {
+    const LARGE_INTEGER end{.QuadPart = static_cast<LONGLONG>(size)};
+    isFlushed_ = false;
+    if (!SetFilePointerEx(handle_.get(), end, nullptr, FILE_BEGIN) ||
+        !SetEndOfFile(handle_.get())) {
+      failTo("written", path());
+    }
+  }
+
+  void flush() override {
+    if (!std::exchange(isFlushed_, true) && !FlushFileBuffers(handle_.get())) {
+      failTo("written", path());
+    }
+  }
+
+  bool lock(ByteRange range, std::chrono::seconds patience) override {
+    Opt<std::chrono::steady_clock::time_point> deadline;
+    while (!LockFile(handle_.get(), range.offset, 0, range.length, 0)) {
+      if (GetLastError() != ERROR_LOCK_VIOLATION) failTo("locked", path());
+      const auto now = std::chrono::steady_clock::now();
+      if (!deadline) deadline = now + patience;
+      if (now >= *deadline) return false;
+      Sleep(kMillisecondsBetweenLocks);
+    }
+    return true;
+  }
+
+  void unlock(ByteRange range) override {
+    if (!UnlockFile(handle_.get(), range.offset, 0, range.length, 0)) failTo("unlocked", path());
+  }
+
+ private:
+  OwnedHandle handle_;
+  bool isFlushed_ = true;
+};
+
+OwnedHandle openHandle(const std::wstring& path, Access access, DWORD disposition) {
+  return own(CreateFileW(path.c_str(), GENERIC_READ | (access.readOnly ? 0 : GENERIC_WRITE),
+                         access.exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+}  // namespace
+
+std::unique_ptr<File> tryOpenFile(const std::string& path, Access access) {
+  const std::wstring wide = toWide(path);
+  OwnedHandle handle = openHandle(wide, access, OPEN_EXISTING);
+  if (handle) return std::make_unique<DiskFile>(path, !access.exclusive, std::move(handle));
+  if (GetLastError() != ERROR_SHARING_VIOLATION) failTo("opened", path);
+  return nullptr;
+}
+
+std::unique_ptr<File> openFile(const std::string& path, Access access) {
+  std::unique_ptr<File> file = tryOpenFile(path, access);
+  if (!file) failBusy(path);
+  return file;
+}
+
+void rewriteFile(const std::string& path, const std::function<void(File&)>& fill) {
+  failAfterUnwinding([&] {
+    Replacement replacement(path);
+    const std::wstring neighbour = toWide(replacement.path());
+    OwnedHandle handle = openHandle(neighbour, {.exclusive = true}, CREATE_NEW);
+    if (!handle) failTo("created", path);
+    {
+      DiskFile file(path, false, std::move(handle));
+      fill(file);
+    }
+    if (!replacement.commit()) {
+      if (fileExists(path)) openFile(path, {.exclusive = true});  // names the cause, if it can
+      fail(Error{.description = path + " cannot be replaced", .subCode = kFileRefused});
+    }
+  });
+}
+
+}  // namespace kreto::tables

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "common/adapter.h"
+#include "common/function_table.h"
+#include "customers.h"
+#include "support/files.h"
+#include "support/values.h"
+
+namespace kreto::tables {
+namespace {
+
+using test::errorOf;
+using testing::HasSubstr;
+
+TEST(Orders, EqualASortedModelAfterRandomAppendsAndKeyChanges) {
+  const std::string keys[] = {"NAZIV", "SALDO", "DATUM", "PDV"};
+  createCustomers("KUPCI");
+  Table& table = use("KUPCI", {.exclusive = true});
+  for (const std::string& key : keys) table.createIndex(key, key);
+
+  std::mt19937 random(1);
+  std::vector<std::array<int, std::size(keys)>> model;
+  for (int step = 0; step < 2000; ++step) {
+    if (step % 2 == 0) {
+      ASSERT_TRUE(table.append());
+      model.emplace_back();
+    } else {
+      table.goTo(1 + random() % model.size());
+    }
+    auto& row = model[table.recordNumber() - 1];
+    row = {int('A' + random() % 190), int(random() % 2000) - 1000, int(random() % 400),
+           int(random() % 2)};
+    table.put("NAZIV", std::string(1, static_cast<char>(row[0])));
+    table.put("SALDO", row[1] / 4.0);
+    table.put("DATUM", Date(2025, 1, 1) + row[2]);
+    table.put("PDV", row[3] == 1);
+  }
+
+  for (int order = 1; order <= table.orderCount(); ++order) {
+    std::vector<RecordNumber> sorted(model.size()), walked;
+    std::iota(sorted.begin(), sorted.end(), 1);
+    std::ranges::stable_sort(sorted, {}, [&](RecordNumber n) { return model[n - 1][order - 1]; });
+    table.setOrder(order);
+    for (table.goTop(); !table.atEnd(); table.skip()) walked.push_back(table.recordNumber());
+    EXPECT_EQ(walked, sorted) << keys[order - 1];
+  }
+}
+
+TEST(Orders, SeekWholeKeysAndBeginningsOfTexts) {
+  createCustomers("KUPCI", {"Mika", "Ana", "Milan", "Mika"});
+  Table& table = use("KUPCI");
+  table.createIndex("NAZIV", "UPPER(TRIM(NAZIV))");
+  table.createIndex("SALDO", "-SALDO");
+  const auto found = [&](const Value& key) { return table.seek(key) ? table.recordNumber() : 0; };
+
+  EXPECT_EQ(found(-3), 3u);
+  EXPECT_EQ(found(-1e30), 0u);
+  EXPECT_THAT(errorOf([&] { found("3"); }), HasSubstr("must be a number"));
+  table.setOrder(1);
+  EXPECT_EQ(found("MI"), 1u);
+  EXPECT_EQ(found("MILAN"), 3u);
+  EXPECT_EQ(found("B"), 0u);
+  EXPECT_TRUE(table.atEnd());
+  EXPECT_FALSE(table.seekNearest("B"));
+  table.skip();
+  EXPECT_EQ(table.recordNumber(), 4u);
+}
+
+TEST(Orders, KeysOfNumericFieldsAreAsWideAsTheField) {
+  createCustomers("KUPCI", {"a"});
+  for (const auto& [key, stored] : {std::pair{"SALDO", "000001.00"}, {"STR(SALDO)", "     1.00"}}) {
+    use("KUPCI").createIndex("KUPCI", key);
+    close();
+    const std::string content = test::readFile("KUPCI.NTX");
+    EXPECT_EQ(content[14], 9) << key;
+    EXPECT_THAT(content, HasSubstr(stored));
+  }
+}
+
+TEST(Orders, ShowEveryRecordOnceAfterAWriterDiedHalfWay) {
+  createCustomers("KUPCI", {"a", "b"});
+  Table& table = use("KUPCI");
+  table.createIndex("KUPCI", "NAZIV");
+  const auto enter = [](const char* name, RecordNumber record) {
+    IndexFile(openFile("KUPCI.NTX", {})).insert({padRight(name, 8), record});
+  };
+
+  enter("z", 1);
+  enter("", 3);
+  EXPECT_EQ(namesOf(table), "a b");
+  EXPECT_FALSE(table.seek("z"));
+  enter("", 4);
+  EXPECT_EQ(attempt([&] { table.goTop(); }).value().subCode, kFileDamaged);
+}
+
+TEST(Orders, AKeyFromAFileCallsNoExportAndNoKeyClosesItsTable) {
+  createCustomers("KUPCI", {"a"});
+  int calls = 0;
+  const Block counted = block([&] { return std::to_string(++calls % 10); });
+  registerFunction("KLJUC", counted);
+  use("KUPCI").createIndex("KUPCI", "KLJUC()");
+  use("KUPCI").openIndex("KUPCI");
+
+  registerFunction("KLJUC", counted, FunctionKind::Export);
+  calls = 0;
+  EXPECT_THAT(errorOf([] { use("KUPCI").openIndex("KUPCI"); }), HasSubstr("not allowed"));
+  EXPECT_EQ(calls, 0);
+
+  registerFunction("KLJUC", block([] { close(); }));
+  EXPECT_THAT(errorOf([] { current().openIndex("KUPCI"); }), HasSubstr("cannot move, change or"));
+}
+
+}  // namespace
+}  // namespace kreto::tables

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "common/program_end.h"
+#include "customers.h"
+#include "support/files.h"
+#include "support/host.h"
+#include "support/values.h"
+
+namespace kreto::tables {
+namespace {
+
+using test::errorOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Table, KeepsValuesOfEveryType) {
+  createCustomers("KUPCI", {"Ana"});
+  const std::string memo = "Čačak\r\n" + std::string(2000, 'x');
+  const std::vector<Value> values = {"Đorđević", -12.35, Date(2026, 2, 28), true, memo};
+  Table& written = use("KUPCI", {.exclusive = true});
+  for (int position = 1; position <= 5; ++position) written.put(position, values[position - 1]);
+  written.put("naziv", "Đorđević i sinovi");
+  written.setDeleted(true);
+  EXPECT_THAT(errorOf([&] { written.put("SALDO", 1e6); }), HasSubstr("too wide for field SALDO"));
+  EXPECT_THAT(errorOf([&] { written.get("NEMA"); }), HasSubstr("KUPCI has no field NEMA"));
+
+  Table& read = use("kupci.dbf", {.readOnly = true});
+  for (int position = 1; position <= 5; ++position) {
+    EXPECT_EQ(read.get(position), values[position - 1]);
+  }
+  EXPECT_TRUE(read.isDeleted());
+  EXPECT_THAT(errorOf([&] { read.put(1, ""); }), HasSubstr("reading only"));
+}
+
+TEST(Table, StopsAtBothEnds) {
+  createCustomers("KUPCI", {"a", "b", "c"});
+  Table& table = use("KUPCI", {.exclusive = true});
+  for (const bool indexed : {false, true}) {
+    if (indexed) table.createIndex("KUPCI", "NAZIV");
+    table.skip(5);
+    EXPECT_TRUE(table.atEnd());
+    EXPECT_EQ(table.recordNumber(), 4u);
+    EXPECT_EQ(table.get("SALDO"), 0);
+    EXPECT_THAT(errorOf([&] { table.put("SALDO", 1); }), HasSubstr("past its last record"));
+    table.skip(-2);
+    EXPECT_EQ(table.recordNumber(), 2u);
+    EXPECT_FALSE(table.atStart());
+    table.skip(-5);
+    EXPECT_EQ(table.recordNumber(), 1u);
+    EXPECT_TRUE(table.atStart());
+  }
+}
+
+TEST(Table, TakesOverRecordsByFieldNameAndCanBeEmptied) {
+  createCustomers("STARI", {"b", "a"});
+  use("STARI", {.exclusive = true}).put("OPIS", "beleška");
+  current().setDeleted(true);
+  create("NOVI", {{"NAZIV", FieldType::Text, 3},
+                  {"OPIS", FieldType::Memo},
+                  {"SALDO", FieldType::Text, 4},
+                  {"MESTO", FieldType::Text, 2}});
+  Table& table = use("NOVI", {.exclusive = true});
+  table.createIndex("NOVI", "NAZIV");
+
+  table.appendFrom("STARI");
+  EXPECT_EQ(namesOf(table), "a b");
+  table.goBottom();
+  EXPECT_EQ(table.evaluate("OPIS + SALDO + MESTO"), "beleška1.00  ");
+  EXPECT_TRUE(table.isDeleted());
+
+  table.removeAll();
+  EXPECT_EQ(namesOf(table), "");
+  table.appendFrom("STARI");
+  EXPECT_EQ(namesOf(table), "a b");
+  EXPECT_THAT(errorOf([] { use("NOVI").removeAll(); }), HasSubstr("not open exclusively"));
+}
+
+TEST(WorkAreas, FindTablesInTheDefaultFolderAndThenOnTheSearchPath) {
+  test::makeFolder("E:\\FIRMA");
+  createCustomers("KUPCI", {"here"});
+  createCustomers(test::kShare + "\\KUPCI", {"share"});
+  setDefaultFolder("E:\\FIRMA");
+  EXPECT_FALSE(tableExists("KUPCI"));
+  setSearchPath("E:\\NEMA;" + test::kShare);
+  EXPECT_EQ(use("KUPCI").get("NAZIV"), "share   ");
+
+  createCustomers("KUPCI", {"firm"});
+  EXPECT_EQ(useAgain("KUPCI").path(), "E:\\FIRMA\\KUPCI.DBF");
+  EXPECT_EQ(current().alias(), "KUPCI_2");
+  EXPECT_EQ(Expression("TRIM(NAZIV) + kupci->naziv").evaluate(), "firmshare   ");
+  EXPECT_THAT(errorOf([] { useAgain("KUPCI", {.alias = "kupci"}); }), HasSubstr("in use"));
+  EXPECT_THAT(usedAreas(), ElementsAre(1, 2));
+}
+
+TEST(WorkAreas, TellBusyDamagedAndMissingTablesApart) {
+  createCustomers("KUPCI", {"a"});
+  const auto subCodeOf = [](const char* file) {
+    return attempt([&] { useAgain(file, {.exclusive = true}); }).value().subCode;
+  };
+  const std::string whole = test::readFile("KUPCI.DBF");
+  test::writeFile("CUT.DBF", whole.substr(0, whole.size() - 5));
+  use("KUPCI");
+
+  EXPECT_EQ(subCodeOf("KUPCI"), 8034);
+  EXPECT_EQ(tryUse("KUPCI", {.exclusive = true}), nullptr);
+  EXPECT_EQ(subCodeOf("CUT"), 8999);
+  EXPECT_EQ(subCodeOf("NEMA"), kFileRefused);
+  EXPECT_THAT(errorOf([] { createCustomers("KUPCI"); }), HasSubstr("held by another user"));
+  EXPECT_EQ(namesOf(*tableIn(1)), "a");
+}
+
+HOST_PROGRAM(endsWithAChangedRecord) {
+  use("KUPCI", {.exclusive = true}).put("NAZIV", test::hostArguments()[0]);
+  if (test::hostArguments()[0] == "quit") endProgram();
+}
+
+TEST(WorkAreas, AreFlushedWhenTheProgramEnds) {
+  createCustomers("KUPCI", {"a"});
+  for (const std::string way : {"quit", "return"}) {
+    close();
+    EXPECT_EQ(test::Host("endsWithAChangedRecord", {.arguments = {way}}).wait(), 0);
+    EXPECT_EQ(namesOf(use("KUPCI")), way);
+  }
+}
+
+}  // namespace
+}  // namespace kreto::tables
