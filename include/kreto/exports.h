@@ -80,6 +80,26 @@
   /* end of environment */
 
 #define KRETO_MESSAGES_EXPORTS(X) \
+  X(ALERTBOX) \
+  X(SERVICEBOX) \
+  X(MESSAGE_ERROR) \
+  X(MESSAGE_MESSAGE) \
+  X(MESSAGE_READ) \
+  X(MESSAGE_YESNO) \
+  X(MESSAGE_DEVELOPER) \
+  X(PRG_LINE) \
+  X(C__GRESKA) \
+  X(C__PORUKA) \
+  X(C__PROCITAJ) \
+  X(C__NEDA) \
+  X(C__NATPIS) \
+  X(LC_PORUKA) \
+  X(FONT_CODEPAGE) \
+  X(FONT_CHANGE) \
+  X(FONT_NAME) \
+  X(SRLFONT) \
+  X(SRFONT) \
+  X(SRFONTOPS) \
   X(C_NATPIS) \
   X(C_PORUKA) \
   X(C_GRESKA) \

@@ -1,6 +1,12 @@
 #include "kreto/exports.h"
 #include "common/adapter.h"
 #include "common/entry_point.h"
+#include "messages/bilingual_messages.h"
+#include "messages/call_stack.h"
+#include "messages/fonts.h"
+#include "messages/message_box.h"
+#include "messages/reports.h"
+#include "messages/service_box.h"
 #include "messages/short_boxes.h"
 #include "messages/tones.h"
 
