@@ -28,7 +28,7 @@ run_tests() {
     start_servers
     need_stations 1
     # A station takes about as long to start as several tests take to run.
-    count=$(ctest --test-dir "$scratch" -N "${filter[@]}" -E '^native\.' | sed -n 's/^Total Tests: //p')
+    count=$(locked win64 ctest --test-dir "$scratch" -N "${filter[@]}" -E '^native\.' | sed -n 's/^Total Tests: //p')
     count=$((1 + count * ${KRETO_REPEAT:-1} / 8))
     if ((count < jobs)); then parallel=$count; fi
     need_stations "$parallel"
