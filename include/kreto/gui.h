@@ -2,6 +2,8 @@
 
 // What a host program with windows of its own includes: the window parts and the event queue.
 
+#include "runtime/gui/bound_keys.h"
+#include "runtime/gui/clipboard.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/gui/dialog.h"
 #include "runtime/gui/edit.h"
@@ -9,7 +11,9 @@
 #include "runtime/gui/focus.h"
 #include "runtime/gui/font.h"
 #include "runtime/gui/image.h"
+#include "runtime/gui/menu.h"
 #include "runtime/gui/modal.h"
 #include "runtime/gui/pres_space.h"
 #include "runtime/gui/push_button.h"
 #include "runtime/gui/static.h"
+#include "runtime/gui/tab_page.h"

@@ -4,6 +4,7 @@
 
 #include "runtime/gui/native.h"
 #include "runtime/gui/part_class.h"
+#include "runtime/system/key_press.h"
 
 namespace kreto::gui {
 namespace {
@@ -73,6 +74,8 @@ std::intptr_t Edit::handleMessage(const NativeMessage& message) {
     if (message.mouse().x == -1 && message.mouse().y == -1) post(Event::RbUp, toValue(Point()));
     return 0;
   }
+  // A letter outside the code page is no key, and could not be read back from the text.
+  if (message.id == WM_CHAR && keyOfMessage(message.id, message.wParam) == Key::None) return 0;
   if (message.id == WM_SETTEXT) {
     const bool wasChanged = changed;
     const std::intptr_t result = passOn(message);
@@ -102,6 +105,32 @@ const Class& Edit::staticClass() {
   return table;
 }
 
+Marking XbpSle::queryMarked() const {
+  DWORD left = 0;
+  DWORD right = 0;
+  sendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&left), reinterpret_cast<LPARAM>(&right));
+  const Marking forwards{static_cast<int>(left) + 1, static_cast<int>(right) + 1};
+  return lastSet_ == Marking{forwards.end, forwards.start} ? lastSet_ : forwards;
+}
+
+void XbpSle::setMarked(Marking marking) {
+  const int pastEnd = static_cast<int>(sendMessage(WM_GETTEXTLENGTH)) + 1;
+  lastSet_ = {std::clamp(marking.start, 1, pastEnd), std::clamp(marking.end, 1, pastEnd)};
+  sendMessage(EM_SETSEL, lastSet_.start - 1, lastSet_.end - 1);
+  sendMessage(EM_SCROLLCARET);
+}
+
+void XbpSle::setFirstChar(int position) {
+  // The control scrolls only after its cursor, which therefore comes to the position from the end.
+  const Marking kept = queryMarked();
+  setMarked({INT_MAX, INT_MAX});
+  setMarked({position, position});
+  lastSet_ = kept;
+  sendMessage(EM_SETSEL, kept.start - 1, kept.end - 1);
+}
+
+void XbpSle::copyMarked() { sendMessage(WM_COPY); }
+
 NativeStyle XbpSle::nativeStyle() {
   NativeStyle native = Edit::nativeStyle();
   native.style |= ES_AUTOHSCROLL | (unReadable ? ES_PASSWORD : 0);
@@ -113,7 +142,15 @@ void XbpSle::created() { sendMessage(EM_SETLIMITTEXT, std::max(bufferLength, 1))
 const Class& XbpSle::staticClass() {
   static const Class& table = partClass<XbpSle>("XbpSle", Edit::staticClass())
                                   .variable("bufferLength", &XbpSle::bufferLength)
-                                  .variable("unReadable", &XbpSle::unReadable);
+                                  .variable("unReadable", &XbpSle::unReadable)
+                                  .method("queryMarked", &XbpSle::queryMarked)
+                                  .method("setMarked", chained<&XbpSle::setMarked>)
+                                  .method("setFirstChar", chained<&XbpSle::setFirstChar>)
+                                  .method("copyMarked", chained<&XbpSle::copyMarked>)
+                                  .method("clear", [](XbpSle& edit) {
+                                    edit.clear();
+                                    return true;
+                                  });
   return table;
 }
 

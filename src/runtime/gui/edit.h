@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/gui/window.h"
 
 namespace kreto::gui {
@@ -42,6 +44,19 @@ class Edit : public XbpWindow {
   bool editable_ = true;
 };
 
+/// The characters between two positions, which count from 1. The cursor stands at `end`, so `start`
+/// is the greater one when the text was marked backwards.
+struct Marking {
+  int start = 1;
+  int end = 1;
+
+  int left() const { return std::min(start, end); }
+  int right() const { return std::max(start, end); }
+  int length() const { return right() - left(); }
+
+  friend bool operator==(Marking, Marking) = default;
+};
+
 /// An edit of a single line.
 class XbpSle : public Edit {
  public:
@@ -53,9 +68,23 @@ class XbpSle : public Edit {
   static const Class& staticClass();
   const Class& objectClass() const override { return staticClass(); }
 
+  /// What the user has marked runs forwards.
+  Marking queryMarked() const;
+  /// Positions are held within the text. The cursor is scrolled into sight.
+  void setMarked(Marking marking);
+  /// Scrolls so that the text is shown from this position on, as far as its length allows.
+  void setFirstChar(int position);
+  /// Puts the marked text, if there is any, on the clipboard.
+  void copyMarked();
+  virtual void clear() { setText(""); }
+
  protected:
   NativeStyle nativeStyle() override;
   void created() override;
+
+ private:
+  /// Windows does not tell the direction of a marking.
+  Marking lastSet_;
 };
 
 /// An edit of any number of lines, which end with CR LF. It takes Tab unless it is a tab stop.
@@ -76,3 +105,11 @@ class XbpMLE : public Edit {
 };
 
 }  // namespace kreto::gui
+
+/// A host writes a marking as the array {start, end}.
+template <>
+struct kreto::Convert<kreto::gui::Marking> : kreto::gui::ConvertPair<kreto::gui::Marking> {
+  static gui::Marking from(const Value& value) {
+    return {value.asArray()[0].asInt(), value.asArray()[1].asInt()};
+  }
+};

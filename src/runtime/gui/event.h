@@ -29,6 +29,8 @@ enum class Event : int {
 
   /// A button was pushed.
   Activate = 0x100021,
+  /// The tab of a page was clicked.
+  TabActivate,
 
   SetInputFocus = 0x100030,
   KillInputFocus,

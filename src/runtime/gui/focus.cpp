@@ -24,8 +24,6 @@ void tellFrame(const Part& part) {
   }
 }
 
-bool canTakeFocus(const XbpWindow& part) { return part.isVisible() && part.isEnabled(); }
-
 /// The tab stops below `part`, and `from` in its place among them.
 void collectTabStops(const XbpWindow& part, const Part& from, std::vector<Part>& stops) {
   for (const Part& child : part.childList()) {
@@ -69,6 +67,8 @@ void WindowProcedure::noteFocus(const Part& part) {
   const std::scoped_lock lock(focus().mutex);
   focus().part = part;
 }
+
+bool canTakeFocus(const XbpWindow& part) { return part.isVisible() && part.isEnabled(); }
 
 Part appFocus() {
   const std::scoped_lock lock(focus().mutex);

@@ -13,6 +13,9 @@ Part appFocus();
 /// change nothing. Called on another thread than the part's, it only asks that thread to do it.
 Part setAppFocus(const Part& part);
 
+/// Whether the part is visible and enabled.
+bool canTakeFocus(const XbpWindow& part);
+
 /// Moves the focus on from a part as Tab, Shift+Tab or an arrow key does. False for any other key,
 /// and when there is nowhere to go.
 bool moveFocus(const Part& from, Key key);

@@ -50,6 +50,17 @@ void Frame::keepOnScreen() {
   if (right != 0 || down != 0) setPos(currentPos() + Point{right, -down});
 }
 
+FrameState Frame::frameState() const {
+  if (IsIconic(handle())) return FrameState::Minimized;
+  return IsZoomed(handle()) ? FrameState::Maximized : FrameState::Normal;
+}
+
+void Frame::setFrameState(FrameState state) {
+  if (state == FrameState::Minimized) ShowWindow(handle(), SW_MINIMIZE);
+  if (state == FrameState::Maximized) ShowWindow(handle(), SW_SHOWMAXIMIZED);
+  if (state == FrameState::Normal) ShowWindow(handle(), SW_SHOWNORMAL);
+}
+
 std::vector<std::shared_ptr<Frame>> Frame::framesOfThisThread() {
   std::vector<std::shared_ptr<Frame>> frames;
   for (const Part& part : appDesktop()->childList()) {
@@ -154,6 +165,8 @@ const Class& Frame::staticClass() {
           .property("killDisplayFocus", readSlot<KillDisplayFocus>, writeSlot<KillDisplayFocus>)
           .method("setTitle", &Frame::setTitle)
           .method("frameSizeFor", &Frame::frameSizeFor)
+          .method("getFrameState", &Frame::frameState)
+          .method("setFrameState", &Frame::setFrameState)
           .method("getModalState", &Frame::modalState)
           .method("setModalState", &Frame::setModalState);
   return table;

@@ -7,6 +7,8 @@ namespace kreto::gui {
 
 enum class Border { Thin = 1, Sizing = 2, DialogFrame = 4 };
 
+enum class FrameState { Minimized = 1, Maximized, Normal };
+
 enum class ModalState {
   Modeless = 1,
   /// The windows that the program had until then take no input.
@@ -38,6 +40,10 @@ class Frame : public XbpWindow {
   Size frameSizeFor(Size inside) const;
   /// Moves the window just far enough for the user to see it, title bar first.
   void keepOnScreen();
+
+  FrameState frameState() const;
+  /// Shows the window too.
+  void setFrameState(FrameState state);
 
   ModalState modalState() const { return modalState_; }
   /// Modal windows may end in any order. One that is destroyed becomes modeless first.

@@ -157,7 +157,12 @@ void XbpWindow::hide() {
   if (handle_) ShowWindow(handle_, SW_HIDE);
 }
 
-bool XbpWindow::isVisible() const { return handle_ && IsWindowVisible(handle_); }
+bool XbpWindow::isVisible() const {
+  for (Part above = parent(); above; above = above->parent()) {
+    if (!above->showsChildren()) return false;
+  }
+  return handle_ && IsWindowVisible(handle_);
+}
 
 void XbpWindow::toFront() {
   if (!handle_) return;

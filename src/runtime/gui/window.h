@@ -116,7 +116,8 @@ class XbpWindow : public Device {
   /// The part is painted before the call returns.
   virtual void show();
   void hide();
-  /// Whether it is created and shown, and so are all its ancestors.
+  /// Whether it is created and shown, so are all its ancestors, and none of them hides what it
+  /// holds.
   bool isVisible() const;
   virtual void toFront();
   void enable() { setEnabled(true); }
@@ -202,6 +203,8 @@ class XbpWindow : public Device {
   virtual void notified(unsigned /*code*/) {}
   /// Whether a part without a background colour takes its parent's.
   virtual bool blendsIn() const { return true; }
+  /// False while the part itself can be seen but its children cannot.
+  virtual bool showsChildren() const { return true; }
   void eraseBackground(HDC__* context) const;
 
  private:
