@@ -77,6 +77,10 @@
   X(C__SIFRA_HELP) \
   X(GDE_FILE) \
   X(REMOVE_FOLDER) \
+  X(XBOX_AUTOR) \
+  X(KRETODLL_VERZIJA) \
+  X(X_INFO) \
+  X(JBR_TEST) \
   /* end of environment */
 
 #define KRETO_MESSAGES_EXPORTS(X) \

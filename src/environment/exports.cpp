@@ -7,6 +7,7 @@
 #include "environment/folder_listing.h"
 #include "environment/folder_removal.h"
 #include "environment/identity.h"
+#include "environment/information_boxes.h"
 #include "environment/marker_file.h"
 #include "environment/plain_text.h"
 #include "environment/program_facts.h"
