@@ -80,14 +80,18 @@ missing_packages() {
   ) || true
 }
 
-install_missing_packages() {
-  local missing apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
-  mapfile -t missing < <(missing_packages)
-  ((${#missing[@]})) || return 0
+apt_install() {
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
   ((EUID == 0)) || apt=(sudo "${apt[@]}")
-  say "Installing ${missing[*]}"
+  say "Installing $*"
   "${apt[@]}" update >&2
-  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+  "${apt[@]}" install -y --no-install-recommends "$@" >&2
+}
+
+install_missing_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages)
+  ((${#missing[@]} == 0)) || apt_install "${missing[@]}"
 }
 
 install_packages() { locked packages install_missing_packages; }

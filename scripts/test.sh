@@ -25,6 +25,7 @@ run_tests() {
   [[ -s $scratch/CTestTestfile.cmake ]] || fail "no tests have the label '$label'"
 
   if [[ -n $(suites win64) ]]; then
+    if testing programs; then need_extractor; fi
     start_servers
     need_stations 1
     # A station takes about as long to start as several tests take to run.

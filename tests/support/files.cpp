@@ -118,7 +118,9 @@ std::string environmentVariable(const std::string& name) {
 
 std::string testProgramPath() {
   wchar_t path[MAX_PATH];
-  return fromUtf16(std::wstring_view(path, GetModuleFileNameW(nullptr, path, MAX_PATH)));
+  const std::string name = fromUtf16({path, GetModuleFileNameW(nullptr, path, MAX_PATH)});
+  // Wine begins the name of a program on a share with "UNC\" in place of two backslashes.
+  return name.starts_with("UNC\\") ? '\\' + name.substr(3) : name;
 }
 
 std::string exampleProgram(const std::string& fileName) {

@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""An FTP server for the tests: ftp_server.py FOLDER. It prints its port.
+
+Any user logs in with the password "tajna" and gets the folder FOLDER/USER. FOLDER/USER.sessions
+holds the number of the user's open connections. Words in names bring faults about:
+
+  a file with "lost"     its transfer breaks off after a while, with the whole connection
+  a file with "aborted"  the same, but the server says so and goes on serving
+  a file with "grown"    it gets longer between being listed and being sent
+  a file with "unlisted" it is left out of listings
+  a user with "strict"   cannot rename a file onto an existing one
+  a user with "norename" cannot rename at all
+"""
+
+import collections
+import logging
+import os
+import sys
+
+from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.servers import FTPServer
+
+ROOT = sys.argv[1]
+BYTES_BEFORE_BREAK = 1500
+sessions = collections.Counter()
+
+
+class AnyUser(DummyAuthorizer):
+    def validate_authentication(self, username, password, handler):
+        if password != "tajna" or not username.isidentifier():
+            raise AuthenticationFailed("Wrong user or password.")
+        if not self.has_user(username):
+            home = os.path.join(ROOT, username)
+            os.makedirs(home, exist_ok=True)
+            self.add_user(username, password, home, "elradmw" + "f" * ("norename" not in username))
+
+
+class Files(AbstractedFS):
+    def listdir(self, path):
+        return [name for name in super().listdir(path) if "unlisted" not in name]
+
+    def rename(self, src, dst):
+        if "strict" in self.cmd_channel.username and os.path.exists(dst):
+            raise FileExistsError(17, "File exists")
+        super().rename(src, dst)
+
+    def open(self, filename, mode):
+        if mode == "rb" and "grown" in os.path.basename(filename):
+            with open(filename, "ab") as file:
+                file.write(b"more")
+        return super().open(filename, mode)
+
+
+class Transfer(DTPHandler):
+    def fault(self):
+        name = os.path.basename(self.file_obj.name) if self.file_obj else ""
+        return next((word for word in ("lost", "aborted") if word in name), None)
+
+    def break_off(self):
+        if self.fault() == "lost":
+            self.cmd_channel.close()
+        else:
+            self._resp = ("426 Transfer aborted.", logging.debug)
+            self.close()
+
+    def send(self, data):
+        if not self.fault():
+            return super().send(data)
+        super().send(data[:BYTES_BEFORE_BREAK])
+        self.break_off()
+        return 0
+
+    def handle_read(self):
+        if not self.fault():
+            return super().handle_read()
+        self.file_obj.write(self.socket.recv(BYTES_BEFORE_BREAK))
+        self.break_off()
+
+    handle_read_event = handle_read
+
+
+class Session(FTPHandler):
+    authorizer = AnyUser()
+    abstracted_fs = Files
+    dtp_handler = Transfer
+    auth_failed_timeout = 0
+    use_sendfile = False
+    user = None
+
+    def count(self, change):
+        sessions[self.user] += change
+        path = os.path.join(ROOT, self.user + ".sessions")
+        with open(path + ".new", "w") as file:
+            file.write(str(sessions[self.user]))
+        os.replace(path + ".new", path)
+
+    def on_login(self, username):
+        self.user = username
+        self.count(+1)
+
+    def on_disconnect(self):
+        if self.user:
+            self.count(-1)
+
+
+logging.basicConfig(level=logging.ERROR)
+server = FTPServer(("127.0.0.1", 0), Session)
+print(server.address[1], flush=True)
+server.serve_forever()
