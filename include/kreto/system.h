@@ -5,6 +5,7 @@
 
 #include "runtime/system/clock.h"
 #include "runtime/system/files.h"
+#include "runtime/system/http_client.h"
 #include "runtime/system/keyboard.h"
 #include "runtime/system/library.h"
 #include "runtime/system/process.h"

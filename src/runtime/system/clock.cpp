@@ -47,6 +47,21 @@ Moment localMomentOf(const FILETIME& time) {
   return converted ? momentOf(local) : Moment();
 }
 
+Opt<FILETIME> fileTimeOf(const Moment& local) {
+  const chrono::hh_mm_ss clock(local.sinceMidnight);
+  const SYSTEMTIME fields{.wYear = static_cast<WORD>(local.date.year()),
+                          .wMonth = static_cast<WORD>(local.date.month()),
+                          .wDay = static_cast<WORD>(local.date.day()),
+                          .wHour = static_cast<WORD>(clock.hours().count()),
+                          .wMinute = static_cast<WORD>(clock.minutes().count()),
+                          .wSecond = static_cast<WORD>(clock.seconds().count())};
+  SYSTEMTIME universal;
+  FILETIME time;
+  const bool converted = TzSpecificLocalTimeToSystemTime(nullptr, &fields, &universal) &&
+                         SystemTimeToFileTime(&universal, &time);
+  return converted ? time : Opt<FILETIME>();
+}
+
 Moment now() { return clockInUse().get()(); }
 
 void pauseFor(Hundredths duration) {

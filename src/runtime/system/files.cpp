@@ -2,28 +2,21 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <random>
 #include <utility>
 
 #include "common/text.h"
+#include "runtime/system/file_stream.h"
 #include "runtime/system/handle.h"
 #include "runtime/system/windows_text.h"
+#include "runtime/system/windows_time.h"
 
 namespace kreto {
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-/// Network drives refuse very large single reads and writes.
-constexpr size_t kLargestTransfer = 4 * 1024 * 1024;
 constexpr std::chrono::seconds kPatienceWithReaders{2};
 constexpr DWORD kMillisecondsBetweenRenames = 5;
-
-OwnedHandle open(std::string_view path, DWORD access, DWORD disposition) {
-  return own(CreateFileW(toWide(path).c_str(), access, kShareAll, nullptr, disposition,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
-}
 
 Opt<DWORD> attributesOf(std::string_view path) {
   const DWORD attributes = GetFileAttributesW(toWide(path).c_str());
@@ -34,23 +27,13 @@ bool hasAnyAttribute(std::string_view path, DWORD attributes) {
   return (attributesOf(path).value_or(0) & attributes) != 0;
 }
 
-DWORD transferSize(size_t wanted) { return static_cast<DWORD>(std::min(wanted, kLargestTransfer)); }
-
 bool writeNewFile(std::string_view path, std::string_view content) {
-  const OwnedHandle file = open(path, GENERIC_WRITE, CREATE_NEW);
-  if (!file) return false;
-  for (DWORD written = 0; !content.empty(); content.remove_prefix(written)) {
-    const DWORD size = transferSize(content.size());
-    if (!WriteFile(file.get(), content.data(), size, &written, nullptr) || written == 0) {
-      return false;
-    }
-  }
-  return true;
+  FileStream file(path, FileStream::Mode::WriteNew);
+  return file.isOpen() && file.write(content);
 }
 
 bool flushToDisk(std::string_view path) {
-  const OwnedHandle file = open(path, GENERIC_WRITE, OPEN_EXISTING);
-  return file && FlushFileBuffers(file.get());
+  return FileStream(path, FileStream::Mode::WriteExisting).flush();
 }
 
 /// Windows refuses to rename over a file that anybody has open, so that refusal is tried again.
@@ -104,17 +87,16 @@ bool fileExists(std::string_view path) {
 bool folderExists(std::string_view path) { return hasAnyAttribute(path, FILE_ATTRIBUTE_DIRECTORY); }
 
 Opt<std::string> readFile(std::string_view path) {
-  const OwnedHandle file = open(path, GENERIC_READ, OPEN_EXISTING);
-  LARGE_INTEGER size;
-  if (!file || !GetFileSizeEx(file.get(), &size)) return {};
-
+  FileStream file(path, FileStream::Mode::Read);
+  const Opt<std::int64_t> size = file.size();
   std::string content;
-  if (std::cmp_greater(size.QuadPart, content.max_size())) return {};
-  content.resize(static_cast<size_t>(size.QuadPart));
-  DWORD read = 0;
-  for (size_t done = 0; done < content.size(); done += read) {
-    const DWORD wanted = transferSize(content.size() - done);
-    if (!ReadFile(file.get(), &content[done], wanted, &read, nullptr) || read == 0) return {};
+  if (!size || std::cmp_greater(*size, content.max_size())) return {};
+
+  content.resize(static_cast<size_t>(*size));
+  for (std::span<char> rest = content; !rest.empty();) {
+    const size_t count = file.read(rest);
+    if (count == 0) return {};
+    rest = rest.subspan(count);
   }
   return content;
 }
@@ -143,6 +125,13 @@ bool copyFile(std::string_view source, std::string_view target) {
   if (!CopyFileW(toWide(source).c_str(), copy.c_str(), /*bFailIfExists=*/TRUE)) return false;
   SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_ARCHIVE);
   return replacement.commit();
+}
+
+bool setLastWrite(std::string_view path, const Moment& moment) {
+  const Opt<FILETIME> time = fileTimeOf(moment);
+  const OwnedHandle file = own(CreateFileW(toWide(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return time && file && SetFileTime(file.get(), nullptr, nullptr, &*time);
 }
 
 bool removeFile(std::string_view path) { return DeleteFileW(toWide(path).c_str()); }

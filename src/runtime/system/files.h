@@ -54,6 +54,8 @@ class Replacement {
 /// A failure leaves an existing target as it was. A file copied onto itself stays whole. The copy
 /// keeps the date of the source and is never read-only.
 [[nodiscard]] bool copyFile(std::string_view source, std::string_view target);
+/// Sets the date and time of a file's last change.
+bool setLastWrite(std::string_view path, const Moment& moment);
 bool removeFile(std::string_view path);
 /// Removes the files that `listFiles` gives for `pattern`, passing over those that cannot go.
 void removeFiles(std::string_view pattern);

@@ -5,7 +5,6 @@
 #include <map>
 #include <mutex>
 
-#include "common/entry_point.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "runtime/system/windows_text.h"
@@ -35,10 +34,14 @@ const Library& Library::system(std::string_view fileName) {
   return loaded.byName.try_emplace(name, systemFolder() + "\\" + name).first->second;
 }
 
-Value Library::call(std::string_view function, Arguments arguments) const {
+EntryPoint Library::entryPoint(std::string_view function) const {
   std::string name(function);
   if (!GetProcAddress(static_cast<HMODULE>(module_), name.c_str())) name = upper(name);
-  return callEntryPoint(find<void(Call&)>(name.c_str()), arguments);
+  return find<void(Call&)>(name.c_str());
+}
+
+Value Library::call(std::string_view function, Arguments arguments) const {
+  return callEntryPoint(entryPoint(function), arguments);
 }
 
 Library::AnyFunction* Library::address(const char* function) const {

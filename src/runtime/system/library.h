@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/arguments.h"
+#include "common/entry_point.h"
 
 namespace kreto {
 
@@ -24,8 +24,8 @@ class Library {
     return reinterpret_cast<F*>(address(function));
   }
 
-  /// Calls a function that has the signature `EntryPoint`, exported under this name or under the
-  /// same in capitals.
+  /// A function of the signature that all exports have, under this name or the same in capitals.
+  EntryPoint entryPoint(std::string_view function) const;
   Value call(std::string_view function, Arguments arguments) const;
 
  private:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "common/value.h"
+
+namespace kreto {
+
+/// A file that is read or written from its start, piece by piece. Others may open it meanwhile.
+class FileStream {
+ public:
+  enum class Mode { Read, WriteExisting, WriteNew };
+
+  FileStream(std::string_view path, Mode mode);
+  ~FileStream() { close(); }
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+
+  bool isOpen() const { return handle_ != nullptr; }
+  /// Nothing when the file is not open, or Windows does not tell.
+  Opt<std::int64_t> size() const;
+
+  /// How many bytes it put into `buffer`; 0 at the end of the file and after a failure.
+  size_t read(std::span<char> buffer);
+  /// A failure leaves the position where it was, so that the same bytes can be written again.
+  [[nodiscard]] bool write(std::string_view bytes);
+  /// Returns when all that was written is on the disk.
+  [[nodiscard]] bool flush();
+  void close();
+
+ private:
+  void* handle_;
+};
+
+}  // namespace kreto
