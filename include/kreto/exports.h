@@ -159,6 +159,10 @@
   /* end of dataentry */
 
 #define KRETO_PROGRAMS_EXPORTS(X) \
+  X(XBFTP) \
+  X(RUNSHELL_ADMIN1) \
+  X(RUNSHELL_ADMIN2) \
+  X(RUNSHELL_ADMIN3) \
   /* end of programs */
 
 #define KRETO_EXPORTS(X) \

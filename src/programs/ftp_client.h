@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/convert.h"
+#include "common/object.h"
+#include "programs/transfer_progress.h"
+#include "runtime/system/clock.h"
+#include "runtime/system/internet_handle.h"
+
+namespace kreto::programs {
+
+/// A file or folder on an FTP server. A host gets an array of nine: name, size, attributes, four
+/// NILs, and the date and time ("hh:mm:ss") of the last change as the server lists them.
+struct RemoteEntry {
+  std::string name;
+  std::int64_t size = 0;
+  /// Windows' attribute bits.
+  std::int32_t attributes = 0;
+  Moment lastWrite;
+
+  bool isFolder() const;
+};
+
+/// One FTP session: `new`, `open`, any commands and transfers, `close`. Nothing here shows a box.
+/// A command is false when the server refuses it or there is no connection. With a blank name, or
+/// one that holds a line break, it is false and nothing is sent.
+class XbFTP : public Object {
+ public:
+  static const Class& staticClass();
+  const Class& objectClass() const override { return staticClass(); }
+
+  /// Also the arguments of `new`. `site` is a host, with or without "ftp://" before it and ":port"
+  /// behind it; `sitePort` holds over that port, and the default is 21. Without a user the login is
+  /// anonymous; without a proxy the connection is direct.
+  XbFTP& init(Opt<std::string> site = {}, Opt<std::string> user = {},
+              Opt<std::string> userPassword = {}, Opt<std::string> proxyName = {},
+              Opt<int> sitePort = {});
+
+  /// Connects and logs in, in place of an earlier connection. `flags` are Windows' connection
+  /// flags; the default asks for passive transfers. A failure sets `error`.
+  bool open(Opt<std::uint32_t> flags = {});
+  /// Ends the session, after which `open` may connect again. Given a handle of Windows' internet
+  /// library, it closes only that.
+  XbFTP& close(Opt<std::intptr_t> handle = {});
+  /// Ends the session, as dropping the object does.
+  XbFTP& destroy();
+
+  /// Always 260 characters: the folder's name, if the server tells it, and then NULs.
+  std::string getCurrentDirectory();
+  /// Takes at most 260 characters, and the result of `getCurrentDirectory` as it is.
+  bool setCurrentDirectory(const Opt<std::string>& name);
+  bool createDirectory(const Opt<std::string>& name);
+  bool deleteDirectory(const Opt<std::string>& name);
+  bool deleteFile(const Opt<std::string>& name);
+  bool renameFile(const Opt<std::string>& oldName, const Opt<std::string>& newName);
+  /// A raw command that needs no data connection.
+  bool sendCommand(const Opt<std::string>& command);
+
+  /// Fetches a whole file. An existing local file is replaced only by a complete one, and not at
+  /// all when `overwrite` (default true) is false. `attributes` and `flags` are Windows' own,
+  /// default 0.
+  bool getFile(const Opt<std::string>& remote, const Opt<std::string>& local,
+               Opt<bool> overwrite = {}, Opt<std::uint32_t> attributes = {},
+               Opt<std::uint32_t> flags = {});
+  /// Stores a whole file. `flags` are Windows' transfer flags, default 0.
+  bool putFile(const Opt<std::string>& local, const Opt<std::string>& remote,
+               Opt<std::uint32_t> flags = {});
+
+  /// What matches `mask` (default "*.*") in the current folder; empty after a failure. It is sorted
+  /// by attributes and name unless `sorted` is false.
+  std::vector<RemoteEntry> directory(Opt<bool> sorted = {}, Opt<std::string> mask = {});
+  /// The entry of one name or path, as the server lists it now. Not for hosts.
+  Opt<RemoteEntry> findRemote(const Opt<std::string>& remote);
+
+  /// Stores a file in blocks of 1024 bytes. The outcome is told only to `notify`, a code block or a
+  /// window, in the array of transfer_progress.h. A failing step gets `tries` tries (default 3).
+  /// Threads take turns in `sendFile` and `recvFile` of one object.
+  XbFTP& sendFile(const Opt<std::string>& local, const Opt<std::string>& remote,
+                  const Value& notify, Opt<int> tries = {});
+  /// Fetches a file in the same way. An existing local file is replaced only by a complete one. A
+  /// file that the server does not list comes as one block.
+  XbFTP& recvFile(const Opt<std::string>& remote, const Opt<std::string>& local,
+                  const Value& notify, Opt<int> tries = {});
+
+  Opt<std::string> address;
+  Opt<std::string> userid;
+  Opt<std::string> password;
+  int port = 0;
+  std::string proxy;
+  /// The last failure of `open`: 1 for no internet session, 2 for no connection or a refused login.
+  /// A later success leaves it.
+  Opt<int> error;
+
+ private:
+  /// A line break would end the command, and what follows it would be another.
+  static bool hasLineBreak(const Opt<std::string>& text);
+  static bool isSendable(const Opt<std::string>& text);
+
+  bool iOpen();
+  std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags);
+  InternetHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access);
+  TransferStatus sendBlocks(const Opt<std::string>& local, const Opt<std::string>& remote,
+                            TransferProgress& progress, Opt<int> tries);
+  TransferStatus receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
+                               TransferProgress& progress, Opt<int> tries);
+  TransferStatus receiveWhole(const Opt<std::string>& remote, const std::string& local,
+                              TransferProgress& progress);
+
+  // In this order the connection is closed before its session.
+  InternetHandle connHandle_;
+  InternetHandle ftpHandle_;
+  std::recursive_mutex transferMutex_;
+};
+
+/// The class of FTP sessions.
+const Class& XBFTP();
+
+}  // namespace kreto::programs
+
+template <>
+struct kreto::Convert<kreto::programs::RemoteEntry> {
+  static Value toValue(const programs::RemoteEntry& entry);
+};

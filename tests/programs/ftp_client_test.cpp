@@ -1,0 +1,149 @@
+#include "ftp_fixture.h"
+#include "support/values.h"
+
+namespace kreto::test {
+namespace {
+
+using namespace testing;
+using Ftp = FtpTest;
+
+std::vector<std::string> namesOf(const Value& listing) {
+  std::vector<std::string> names;
+  for (const Value& entry : listing.asArray()) names.push_back(entry.asArray()[0].asText());
+  return names;
+}
+
+TEST(FtpAddress, IsSplitIntoHostAndPort) {
+  const struct {
+    Value address, portArgument, host, port;
+  } cases[] = {
+      {"ftp://host", NIL, "host", 21},
+      {"ftp://host:2121", NIL, "host", 2121},
+      {"host:2121", NIL, "host", 2121},
+      {"host:2121", 990, "host", 990},
+      {"FTP://Host:21/pub", NIL, "Host", 21},
+      {"ftp://host/pub", NIL, "host/pub", 21},
+      {"host:", NIL, "host", 0},
+      {"sftp2://host", NIL, "sftp2", 0},
+      {NIL, NIL, NIL, 21},
+  };
+  for (const auto& [address, portArgument, host, port] : cases) {
+    const auto ftp = newFtp(address, NIL, NIL, NIL, portArgument);
+    EXPECT_EQ(ftp->getMember("address"), host) << address;
+    EXPECT_EQ(ftp->getMember("port"), port) << address;
+    EXPECT_EQ(ftp->getMember("proxy"), "");
+  }
+}
+
+TEST(FtpLogin, AFailureSetsTheErrorForGoodAndCommandsAreFalse) {
+  const FtpSite site;
+  const auto ftp = newFtp(FtpSite::address(), site.user(), "wrong");
+  EXPECT_EQ(ftp->getMember("error"), NIL);
+  EXPECT_EQ(ftp->send("open"), false);
+  EXPECT_EQ(ftp->send("createDirectory", "a"), false);
+  EXPECT_EQ(ftp->send("getCurrentDirectory"), std::string(260, '\0'));
+  EXPECT_EQ(ftp->send("directory"), Array());
+
+  ftp->setMember("password", FtpSite::kPassword);
+  EXPECT_EQ(ftp->send("open"), true);
+  EXPECT_EQ(ftp->getMember("error"), 2);
+  EXPECT_THAT(errorOf([&] { ftp->getMember("ftpHandle"); }), HasSubstr("no such public member"));
+
+  EXPECT_EQ(newFtp("127.0.0.1:1")->send("open"), false);
+  EXPECT_EQ(newFtp()->send("open"), false);
+  EXPECT_EQ(newFtp(FtpSite::address(), site.user(), "tajna\r\nMKD a")->send("open"), false);
+}
+
+TEST_F(Ftp, ASecondOpenAndDroppingTheObjectEndTheSession) {
+  EXPECT_EQ(ftp->send("open"), true);
+  site.waitForSessions(1);
+  EXPECT_EQ(ftp->send("close"), Value(ftp));
+  site.waitForSessions(0);
+
+  EXPECT_EQ(ftp->send("open"), true);
+  ftp->send("close", 123456);
+  EXPECT_EQ(ftp->send("sendCommand", "NOOP"), true);
+  ftp.reset();
+  site.waitForSessions(0);
+}
+
+TEST_F(Ftp, MakesEntersAndRemovesFolders) {
+  EXPECT_EQ(ftp->send("createDirectory", "pub"), true);
+  EXPECT_EQ(ftp->send("setCurrentDirectory", "pub"), true);
+  const Value inside = ftp->send("getCurrentDirectory");
+  EXPECT_EQ(inside, padRight("/pub", 260, '\0'));
+  EXPECT_EQ(ftp->send("setCurrentDirectory", "nema"), false);
+  EXPECT_EQ(ftp->send("setCurrentDirectory", inside), true);
+  EXPECT_EQ(ftp->send("setCurrentDirectory", std::string(260, '/') + "nema"), true);
+
+  EXPECT_EQ(ftp->send("deleteDirectory", "pub"), true);
+  EXPECT_EQ(ftp->send("sendCommand", "MKD raw"), true);
+  EXPECT_EQ(ftp->send("sendCommand", "NEMA"), false);
+  EXPECT_THAT(namesIn(site.path()), ElementsAre("raw"));
+}
+
+TEST_F(Ftp, StoresRenamesFetchesAndDeletesAFile) {
+  const std::string content = sampleBytes(100'000);
+  writeFile("up.bin", content);
+  writeFile("down.bin", "old");
+  EXPECT_EQ(ftp->send("putFile", "up.bin", "a.bin"), true);
+  EXPECT_EQ(ftp->send("renameFile", "a.bin", "b.bin"), true);
+  EXPECT_TRUE(readFile(site.path("b.bin")) == content);
+
+  EXPECT_EQ(ftp->send("getFile", "b.bin", "down.bin", false), false);
+  EXPECT_EQ(readFile("down.bin"), "old");
+  constexpr int kReadOnly = 1;
+  EXPECT_EQ(ftp->send("getFile", "b.bin", "down.bin", NIL, kReadOnly), true);
+  EXPECT_TRUE(readFile("down.bin") == content);
+  EXPECT_EQ(ftp->send("getFile", "b.bin", "down.bin"), false) << "it is read-only now";
+
+  EXPECT_EQ(ftp->send("deleteFile", "b.bin"), true);
+  EXPECT_THAT(namesIn(site.path()), IsEmpty());
+}
+
+TEST_F(Ftp, AFailedFetchLeavesTheLocalFile) {
+  writeFile("E:\\a.bin", "old");
+  writeFile(site.path("aborted"), sampleBytes(5000));
+  writeFile(site.path("lost"), sampleBytes(5000));
+  for (const char* remote : {"missing", " ", "aborted", "lost"}) {
+    EXPECT_EQ(ftp->send("getFile", remote, "E:\\a.bin"), false) << remote;
+    EXPECT_EQ(readFile("E:\\a.bin"), "old") << remote;
+  }
+  EXPECT_THAT(namesIn("E:"), ElementsAre("a.bin"));
+}
+
+TEST_F(Ftp, ALineBreakSmugglesNoCommandIn) {
+  writeFile(site.path("victim"));
+  writeFile("local");
+  const Block ignore = block([] {});
+  const std::string name = "x\r\nDELE victim";
+  for (const char* method :
+       {"setCurrentDirectory", "createDirectory", "deleteDirectory", "deleteFile", "sendCommand"}) {
+    EXPECT_EQ(ftp->send(method, name), false) << method;
+  }
+  EXPECT_EQ(ftp->send("renameFile", name, "y"), false);
+  EXPECT_EQ(ftp->send("renameFile", "victim", "y\nz"), false);
+  EXPECT_EQ(ftp->send("getFile", name, "local"), false);
+  EXPECT_EQ(ftp->send("putFile", "local", name), false);
+  EXPECT_EQ(ftp->send("directory", NIL, name), Array());
+  ftp->send("sendFile", "local", name, ignore);
+  ftp->send("recvFile", name, "local", ignore);
+  EXPECT_THAT(namesOf(ftp->send("directory")), ElementsAre("victim"));
+}
+
+TEST_F(Ftp, ListsAFolderSortedOrByMask) {
+  EXPECT_EQ(ftp->send("directory"), Array());
+  writeFile(site.path("b.txt"), "12345");
+  writeFile(site.path("a.dbf"));
+  makeFolder(site.path("a"));
+  setFileDate(site.path("b.txt"), 2001, 3, 15);
+
+  // Wine gives a plain file no attribute, which puts it before the folders.
+  EXPECT_THAT(namesOf(ftp->send("directory")), ElementsAre("a.dbf", "b.txt", "a"));
+  EXPECT_THAT(namesOf(ftp->send("directory", false)), ElementsAre("a", "a.dbf", "b.txt"));
+  const Array entry{"b.txt", 5, 0, NIL, NIL, NIL, NIL, Date(2001, 3, 15), "12:00:00"};
+  EXPECT_EQ(ftp->send("directory", NIL, "*.txt"), Array(std::vector<Value>{entry}));
+}
+
+}  // namespace
+}  // namespace kreto::test
