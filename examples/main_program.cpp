@@ -1,4 +1,5 @@
-// C_NORIKS.EXE: the main program of the sample package.
+// C_NORIKS.EXE: the main program of the sample package. With the argument "nalog" it starts the
+// text-mode program NALOG.EXE.
 
 #include <kreto/kreto.h>
 #include <kreto/system.h>
@@ -35,8 +36,11 @@ void printFolders() {
 
 }  // namespace
 
-int main() {
+int main(int argumentCount, char** arguments) {
   const Routine routine;
   startUp();
   printFolders();
+  if (argumentCount > 1 && equalsIgnoringCase(arguments[1], "nalog")) {
+    return startProgram({.program = GDE_EXE().asText() + "\\NALOG.EXE", .wait = true});
+  }
 }

@@ -147,6 +147,26 @@
 
 #define KRETO_TEXTSCREEN_EXPORTS(X) \
   X(BOJE) \
+  X(PAPIR) \
+  X(POZADINA) \
+  X(VERZIJAA) \
+  X(X_VERZIA) \
+  X(VIDI) \
+  X(VIDI_MEMO) \
+  X(KBFAJLA) \
+  X(CENTAR) \
+  X(ZADAJ) \
+  X(ZADAJO) \
+  X(C_P) \
+  X(C_CEKAJ) \
+  X(C_K) \
+  X(C_DOK) \
+  X(GLISTA) \
+  X(GLISTAB) \
+  X(GLISTAE) \
+  X(DAT_DOK) \
+  X(DAT_STOP) \
+  X(DDDD) \
   /* end of textscreen */
 
 #define KRETO_DOCUMENTS_EXPORTS(X) \
