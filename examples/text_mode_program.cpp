@@ -1,6 +1,6 @@
-// NALOG.EXE: a program of the sample package that runs on the text screen. It takes a journal entry,
-// spreads its amount over instalments and shows them. `BAZA` lets it run only when the main program
-// has started it.
+// NALOG.EXE: a program of the sample package that runs on the text screen. It takes a journal
+// entry, spreads its amount over instalments and shows them. `BAZA` lets it run only when the main
+// program has started it.
 
 #include <kreto/console.h>
 #include <kreto/kreto.h>

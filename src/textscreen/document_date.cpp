@@ -32,10 +32,10 @@ Date DAT_DOK(Opt<int> row, Opt<int> column, Opt<Date> date) {
   memvar::declarePrivate("boja", color.saved());
   tone(kPromptHertz);
 
-  console::addField({.row = row,
-                     .column = column,
-                     .variable = Block(readOrStoreDate),
-                     .isValid = [] { return !memvar::get(kEnteredDate).isEmpty(); }});
+  console::addField(
+      {.row = row, .column = column, .variable = Block(readOrStoreDate), .isValid = [] {
+         return !memvar::get(kEnteredDate).isEmpty();
+       }});
   const bool accepted = console::readFields();
   console::endRead();
   return accepted ? memvar::get<Date>(kEnteredDate) : date.value_or(Date());

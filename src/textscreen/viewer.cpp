@@ -25,7 +25,8 @@ void viewInNotepad(const std::string& path) {
   stop("Fajl je veci od 45000 bajtova, koristi se externi viewer");
   Opt<int> exitCode;
   attempt([&] {
-    exitCode = startProgram({.program = "NOTEPAD", .parameters = quoteArgument(path), .wait = true});
+    exitCode =
+        startProgram({.program = "NOTEPAD", .parameters = quoteArgument(path), .wait = true});
   });
   memvar::assign("qq", exitCode);
   console::replaceTypeAhead(console::kRightArrowCode);

@@ -17,8 +17,8 @@ void C_P(Opt<std::string> text = {});
 /// the colour and the keyboard alone.
 void C_CEKAJ(Opt<std::string> text = {});
 
-/// Shows the done box with `text` ("GOTOVO") and waits for a key. Then the screen and the colour are
-/// as they were before the working box, or before this call if none is open.
+/// Shows the done box with `text` ("GOTOVO") and waits for a key. Then the screen and the colour
+/// are as they were before the working box, or before this call if none is open.
 void C_K(Opt<std::string> text = {});
 
 /// Opens the document box with `text` ("OK"), or changes its text. With `mode` 1 it then waits for

@@ -79,7 +79,8 @@ void Console::open(int rows) {
 }
 
 void Console::attachTo(const std::string& program) {
-  changeConsole([&] { waitUntil([&] { return tryToAttach(program); }, "the console of " + program); });
+  changeConsole(
+      [&] { waitUntil([&] { return tryToAttach(program); }, "the console of " + program); });
 }
 
 Window Console::window() {

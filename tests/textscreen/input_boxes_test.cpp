@@ -42,7 +42,8 @@ TEST_F(InputBoxes, TheFirstLetterOfTheTypeChoosesTheKindOfValue) {
 
 TEST_F(InputBoxes, ZadajoHidesWhatIsTyped) {
   const User user([](Desktop&) {
-    const Window console = Console::waitFor(11, 15, L"╔═══| Sifra Ovlascenja za rad sa programom |════╗");
+    const Window console =
+        Console::waitFor(11, 15, L"╔═══| Sifra Ovlascenja za rad sa programom |════╗");
     console.type("tajna");
     Console::waitFor(12, 20, L"tajna");
     EXPECT_EQ(Console::color(12, 20), 0x44);

@@ -23,7 +23,8 @@ TEST_F(ScreenFrame, PapirDrawsTitleVersionDateAndFirm) {
   PAPIR("KUPCI");
   screenshot("text_frame");
 
-  Console::expect(0, 0, L" v2.1" + std::wstring(32, ' ') + L"KUPCI" + std::wstring(27, ' ') + L"15.03.2024 ");
+  Console::expect(
+      0, 0, L" v2.1" + std::wstring(32, ' ') + L"KUPCI" + std::wstring(27, ' ') + L"15.03.2024 ");
   Console::expect(1, 0, std::wstring(80, L'─'));
   Console::expect(22, 0, std::wstring(80, ' '));
   Console::expect(23, 0, std::wstring(80, L'─'));

@@ -93,7 +93,8 @@ class Viewer {
 }  // namespace
 
 void viewMemo(std::string_view text, const Region& region, size_t lineLength) {
-  Viewer viewer(wrap(text, std::max<size_t>(lineLength, 1)), screen().bounds().intersection(region));
+  Viewer viewer(wrap(text, std::max<size_t>(lineLength, 1)),
+                screen().bounds().intersection(region));
   for (Key key = Key::None; key != Key::Esc; key = readKey()) {
     viewer.scroll(key);
     viewer.draw();

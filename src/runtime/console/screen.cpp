@@ -35,7 +35,8 @@ bool isSavedScreen(std::string_view saved) {
 
 /// The column after `count` characters written from `column`.
 int columnAfter(int column, std::int64_t count) {
-  return static_cast<int>(std::clamp<std::int64_t>(column + count, kAnywhere.left, kAnywhere.right));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(column + count, kAnywhere.left, kAnywhere.right));
 }
 
 }  // namespace
@@ -78,10 +79,10 @@ void Screen::drawFrame(const Region& region, const Frame& frame) {
   if (region.isEmpty()) return;
   const Batch batch(*this);
   const auto [top, left, bottom, right] = region;
-  const Region parts[] = {{top, left, top, left},           {top, left, top, right},
-                          {top, right, top, right},         {top, right, bottom, right},
-                          {bottom, right, bottom, right},   {bottom, left, bottom, right},
-                          {bottom, left, bottom, left},     {top, left, bottom, left}};
+  const Region parts[] = {{top, left, top, left},         {top, left, top, right},
+                          {top, right, top, right},       {top, right, bottom, right},
+                          {bottom, right, bottom, right}, {bottom, left, bottom, right},
+                          {bottom, left, bottom, left},   {top, left, bottom, left}};
   // The sides first, then the corners over their ends.
   for (const size_t part : {1, 3, 5, 7, 0, 2, 4, 6}) fill(parts[part], shapeOfSymbol(frame[part]));
 }

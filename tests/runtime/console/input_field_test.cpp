@@ -27,11 +27,10 @@ TEST_F(InputFields, AreFilledInTurnAndARefusedValueKeepsTheUserInItsField) {
   Value amount = 0;
   Value paid = false;
   addField({.row = 1, .column = 5, .variable = linkTo(name)});
-  addField({.row = 2,
-            .column = 5,
-            .variable = linkTo(amount),
-            .picture = "@E 9,999.99",
-            .isValid = [&] { return amount.asNumber() > 0; }});
+  addField(
+      {.row = 2, .column = 5, .variable = linkTo(amount), .picture = "@E 9,999.99", .isValid = [&] {
+         return amount.asNumber() > 0;
+       }});
   addField({.row = 3, .column = 5, .variable = linkTo(paid), .picture = "Y"});
   Console::expect(2, 5, L"    0,00");
   EXPECT_EQ(Console::color(2, 5), 0x1F);

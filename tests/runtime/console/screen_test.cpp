@@ -113,7 +113,8 @@ TEST(Screen, HandsItsDisplayOnlyWhatChanged) {
   EXPECT_THAT(shown, ElementsAre(Region{3, 10, 3, 13}, Region{3, 12, 4, 13}));
 }
 
-// Windows asks the newest handler first, on a thread of its own, and ends the program after the oldest.
+// Windows asks the newest handler first, on a thread of its own, and ends the program after the
+// oldest.
 std::atomic<HANDLE> askingThread;
 std::atomic<bool> reachedTheEnd;
 

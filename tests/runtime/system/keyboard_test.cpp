@@ -12,10 +12,18 @@ namespace {
 
 constexpr Hundredths kNoWait{0};
 
-constexpr Key kKeys[] = {characterKey('a'),      characterKey('Ž'),      Key::Enter,
-                         Key::Backspace,         Key::Shift | Key::Tab,  controlKey('Y'),
-                         Key::Ctrl | Key::Left,  Key::Shift | Key::Home, Key::F10,
-                         Key::Alt | Key::F5,     Key::Delete,            Key::Esc};
+constexpr Key kKeys[] = {characterKey('a'),
+                         characterKey('Ž'),
+                         Key::Enter,
+                         Key::Backspace,
+                         Key::Shift | Key::Tab,
+                         controlKey('Y'),
+                         Key::Ctrl | Key::Left,
+                         Key::Shift | Key::Home,
+                         Key::F10,
+                         Key::Alt | Key::F5,
+                         Key::Delete,
+                         Key::Esc};
 
 void expectKeysFrom(const Window& window) {
   for (const Key key : kKeys) {
@@ -56,8 +64,9 @@ TEST(Keyboard, TakesTheKeysOfTheConsole) {
 }
 
 TEST(Keyboard, TakesTheKeysOfTheThreadsWindows) {
-  const Owned<HWND, DestroyWindow> handle(CreateWindowW(
-      L"STATIC", L"Prozor", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr));
+  const Owned<HWND, DestroyWindow> handle(CreateWindowW(L"STATIC", L"Prozor", WS_POPUP | WS_VISIBLE,
+                                                        0, 0, 200, 100, nullptr, nullptr, nullptr,
+                                                        nullptr));
   const Window window(handle.get());
   expectKeysFrom(window);
 
