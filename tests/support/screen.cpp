@@ -69,7 +69,12 @@ std::uint32_t Window::pixel(int x, int y) const {
 void screenshot(const std::string& name) {
   const std::string folder = environmentVariable("KRETO_SCREENSHOT_FOLDER");
   if (folder.empty()) return;
-  for (const Window& window : Desktop::windows()) finishPainting(window);
+  for (const Window& window : Desktop::windows()) {
+    // A console repaints on a timer, and nothing tells when it has. No check depends on this pause.
+    constexpr DWORD kConsoleDelayMs = 500;
+    if (window.className() == "WineConsoleClass") Sleep(kConsoleDelayMs);
+    finishPainting(window);
+  }
 
   const Bounds area = Desktop::screen();
   const HDC screen = GetDC(nullptr);

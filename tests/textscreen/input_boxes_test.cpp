@@ -28,7 +28,7 @@ TEST_F(InputBoxes, TheFirstLetterOfTheTypeChoosesTheKindOfValue) {
   const std::tuple<const char*, const char*, Value> cases[] = {
       {"N", "1x234567\r", 12345},
       {"N", "-12\r", -12},
-      {"N", "12\x1B", 0},
+      {"N", "12\t\x1B", 0},
       {"DATUM", "15032024\r", Date(2024, 3, 15)},
       {"D", "31022024\r\x1B", Date()},
       {"n", "12\r", "12   "},

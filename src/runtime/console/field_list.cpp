@@ -25,15 +25,13 @@ bool read(std::vector<InputField> fields) {
   const ScopeExit backToOuterRead([&] { reading().mustEnd = outerMustEnd; });
 
   for (size_t current = 0; current < fields.size() && !reading().mustEnd;) {
-    switch (fields[current].edit()) {
+    switch (fields[current].edit({.previous = current > 0, .next = current + 1 < fields.size()})) {
       case Exit::Accepted:
+      case Exit::Next:
         ++current;
         break;
-      case Exit::Next:
-        if (current + 1 < fields.size()) ++current;
-        break;
       case Exit::Previous:
-        if (current > 0) --current;
+        --current;
         break;
       case Exit::Finished:
         return true;

@@ -64,7 +64,7 @@ InputField::InputField(FieldOptions options)
   draw();
 }
 
-Exit InputField::edit() {
+Exit InputField::edit(Neighbours neighbours) {
   buffer_.setFocus();
   const ScopeExit stopEditing([&] {
     buffer_.killFocus();
@@ -75,7 +75,9 @@ Exit InputField::edit() {
   for (std::string_view notice;;) {
     draw();
     const Opt<Exit> exit = handle(readKeyUnderScoreboard(std::exchange(notice, {})));
-    if (!exit) continue;
+    const bool leadsNowhere = (exit == Exit::Previous && !neighbours.previous) ||
+                              (exit == Exit::Next && !neighbours.next);
+    if (!exit || leadsNowhere) continue;
     if (exit == Exit::Abandoned) return *exit;
     if (buffer_.isBadDate()) {
       notice = "Invalid date";

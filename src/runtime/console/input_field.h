@@ -27,13 +27,19 @@ class InputField {
   /// How the user left a field.
   enum class Exit { Accepted, Next, Previous, Finished, Abandoned };
 
+  /// Whether there is a field to go back to, and one to go on to.
+  struct Neighbours {
+    bool previous = false;
+    bool next = false;
+  };
+
   /// Draws the field.
   explicit InputField(FieldOptions options);
 
   /// Takes keys until the user leaves with a valid value, or with Esc, which leaves the variable as
   /// it was. Enter accepts, and so does the last character while `Switches::confirm` is off; Tab
   /// and Down go on, Shift+Tab and Up go back, Page Up and Page Down finish.
-  Exit edit();
+  Exit edit(Neighbours neighbours);
 
  private:
   /// Nothing when the key only edits.
