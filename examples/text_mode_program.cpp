@@ -54,6 +54,7 @@ std::string listInstalments(const Entry& entry, int count) {
   const Routine routine;
   std::string report = trim(entry.description.asText()) + ", " + toText(entry.date) + kCrLf;
   Number left = entry.amount.asNumber();
+  const console::ScreenScope removeBar;
   GLISTA(0, count, "Obračun rata");
   for (int number = 1; number <= count; ++number) {
     const Number part = number < count ? round(entry.amount.asNumber() / count, 2) : left;

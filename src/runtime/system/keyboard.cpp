@@ -7,6 +7,7 @@
 
 #include "runtime/system/handle.h"
 #include "runtime/system/key_press.h"
+#include "runtime/system/painting.h"
 
 namespace kreto {
 namespace {
@@ -57,11 +58,6 @@ Key takeConsoleKey(HANDLE console) {
 Key takeWindowKey() {
   MSG message;
   while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // It passes every filter, and belongs to the event loop.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
     TranslateMessage(&message);
     if (const Key key = keyOfMessage(message.message, message.wParam); key != Key::None) return key;
   }
@@ -72,13 +68,6 @@ Key takeKey(HANDLE console) {
   Key key = takeStuffedKey();
   if (key == Key::None && console) key = takeConsoleKey(console);
   return key != Key::None ? key : takeWindowKey();
-}
-
-void paintWindows() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT)) {
-    DispatchMessageW(&message);
-  }
 }
 
 DWORD millisecondsUntil(Clock::time_point deadline) {

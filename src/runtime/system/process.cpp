@@ -7,6 +7,7 @@
 #include "runtime/system/files.h"
 #include "runtime/system/handle.h"
 #include "runtime/system/library.h"
+#include "runtime/system/painting.h"
 #include "runtime/system/windows_text.h"
 
 namespace kreto {
@@ -48,9 +49,7 @@ OwnedHandle launch(const ProgramStart& start) {
 void paintUntilEnd(HANDLE process) {
   DWORD woken;
   do {
-    for (MSG message; PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
-      DispatchMessageW(&message);
-    }
+    paintWindows();
     woken = MsgWaitForMultipleObjects(1, &process, /*fWaitAll=*/FALSE, kMillisecondsBetweenLooks,
                                       QS_PAINT | QS_SENDMESSAGE);
   } while (woken != WAIT_OBJECT_0 && woken != WAIT_FAILED);
