@@ -52,4 +52,6 @@ Part setAppWindow(const Part& window) {
   return previous;
 }
 
+void keepBusyWindowsDrawable() { DisableProcessWindowsGhosting(); }
+
 }  // namespace kreto::gui

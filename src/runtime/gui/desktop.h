@@ -17,4 +17,8 @@ Part setAppWindow(const Part& window);
 /// The position that puts a window of this size in the middle of the desktop.
 inline Point centeredOnDesktop(Size size) { return centered(size, appDesktop()->currentSize()); }
 
+/// From now on Windows does not cover the windows of a thread that is busy for long with a frozen
+/// picture of them, which would hide what is drawn meanwhile.
+void keepBusyWindowsDrawable();
+
 }  // namespace kreto::gui

@@ -1,6 +1,8 @@
 #include "runtime/system/process.h"
 
 #include <windows.h>
+// The next header needs the one before it.
+#include <shellapi.h>
 
 #include "common/error.h"
 #include "common/text.h"
@@ -110,6 +112,11 @@ int startProgram(const ProgramStart& start) {
     failOnWindowsError("cannot wait for", start.program);
   }
   return static_cast<int>(exitCode);
+}
+
+void openWebAddress(std::string_view address) {
+  const auto shellExecute = KRETO_LAZY("shell32.dll", ShellExecuteW);
+  shellExecute(nullptr, L"open", toWide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace kreto

@@ -43,4 +43,7 @@ struct ProgramStart {
 /// error.
 int startProgram(const ProgramStart& start);
 
+/// Has the user's browser show a page.
+void openWebAddress(std::string_view address);
+
 }  // namespace kreto

@@ -1,0 +1,175 @@
+#include "messages/progress.h"
+
+#include <algorithm>
+
+#include "common/memory_variables.h"
+#include "common/routine.h"
+#include "runtime/gui/desktop.h"
+#include "runtime/gui/dialog.h"
+#include "runtime/gui/focus.h"
+#include "runtime/gui/static.h"
+#include "runtime/system/keyboard.h"
+
+namespace kreto::messages {
+namespace {
+
+using namespace gui;
+
+constexpr char kDialog[] = "progres_dialog";
+constexpr char kFocus[] = "progres_focus";
+constexpr char kTrack[] = "progres_track";
+constexpr char kSquares[] = "progres_squares";
+constexpr char kColor[] = "progres_color";
+constexpr char kCurrent[] = "progres_current";
+constexpr char kMinimum[] = "progres_minimum";
+constexpr char kMaximum[] = "progres_maximum";
+
+constexpr char kDefaultTitle[] = "Operacija u toku...";
+constexpr int kDefaultMaximum = 100;
+constexpr Size kDialogSize{350, 62};
+constexpr Size kTrackSize{320, 24};
+
+/// All that decides what the bar looks like.
+struct Bar {
+  Size size;
+  double filled = 0;
+  Color color{};
+
+  int squares() const { return size.height < 0 ? 0 : Number(size.width / pitch(), 0).toInt(); }
+  double pitch() const { return size.height + 1; }
+
+  /// The edges of the squares lie on half pixels.
+  bool looksLike(const Bar& other) const {
+    const auto halfPixels = [](double length) { return static_cast<int>(2 * length); };
+    return size == other.size && color == other.color &&
+           halfPixels(filled) == halfPixels(other.filled);
+  }
+};
+
+struct OpenDialog {
+  Scoped<XbpDialog> window;
+  std::shared_ptr<XbpPresSpace> surface;
+  Bar shown;
+};
+
+Opt<OpenDialog>& openDialog() {
+  static auto& dialog = *new Opt<OpenDialog>;
+  return dialog;
+}
+
+// The longer the operation, the smaller and more numerous the squares.
+double barHeight(double maximum) {
+  constexpr struct {
+    double above, below, height;
+  } kBands[] = {{0, 1e3, 22}, {1e3, 1e4, 20}, {1e4, 1e5, 18}, {1e5, 1e6, 16}};
+  constexpr double kLowest = 14;
+  for (const auto& band : kBands) {
+    if (maximum > band.above && maximum < band.below) return band.height;
+  }
+  return kLowest;
+}
+
+Bar barOf(Size size, Number current, Number maximum) {
+  const double range = maximum.value() - memvar::get<double>(kMinimum);
+  const double filled = range == 0 ? size.width : size.width * current.value() / range;
+  return {size, std::min(std::max(filled, -1.0), size.width), memvar::get<Color>(kColor)};
+}
+
+void draw(XbpPresSpace& surface, const Bar& bar) {
+  const auto [width, height] = bar.size;
+  surface.setColor(Color::White);
+  surface.fillBox({1 + bar.filled, 1}, {std::max(width, 1 + bar.filled), height});
+
+  surface.setColor(bar.color);
+  const double side = height - 2;
+  double x = std::max(2.0, 2 + (width - bar.squares() * bar.pitch()) / 2);
+  // The square into which the filled part reaches is the last one.
+  for (int left = bar.squares(); left > 0 && x + side < width; --left, x += bar.pitch()) {
+    surface.fillBox({x, 3}, {x + side, height - 1});
+    if (x + side >= bar.filled) break;
+  }
+  memvar::setPublic(kSquares, bar.squares());
+}
+
+void closeDialog() {
+  if (!openDialog()) return;
+  openDialog().reset();
+  setAppFocus(memvar::find(kFocus).objectOf<XbpWindow>());
+  for (const char* name :
+       {kDialog, kFocus, kTrack, kSquares, kColor, kCurrent, kMinimum, kMaximum}) {
+    memvar::release(name);
+  }
+}
+
+}  // namespace
+
+void PROGRES1(Arguments arguments) {
+  const Routine routine;
+  const size_t count = arguments.size();
+  const Value& title = count == 2 ? arguments[1] : count == 3 || count == 4 ? arguments[0] : NIL;
+  const Value& maximum = count == 4 ? arguments[3] : count == 1 || count == 2 ? arguments[0] : NIL;
+  openProgress(title.isText() ? title.asText() : kDefaultTitle,
+               maximum.isNumber() ? maximum.asNumber() : kDefaultMaximum);
+}
+
+void openProgress(std::string_view title, Number maximum) {
+  closeDialog();
+  auto dialog = makeDialog(title, kDialogSize);
+  dialog->taskList = true;
+  dialog->sysMenu = false;
+  dialog->border = Border::DialogFrame;
+  dialog->create();
+  dialog->drawingArea()->setFont("8.Helv");
+  const auto track = dialog->drawingArea()->add<XbpStatic>({12, 2}, kTrackSize);
+  track->create();
+
+  memvar::setPublic(kDialog, dialog);
+  memvar::setPublic(kFocus, appFocus());
+  memvar::setPublic(kTrack, track);
+  memvar::setPublic(kSquares, false);
+  memvar::setPublic(kColor, Color::Pink);
+  memvar::setPublic(kCurrent, 1);
+  memvar::setPublic(kMinimum, 1);
+  memvar::setPublic(kMaximum, maximum);
+
+  keepBusyWindowsDrawable();
+  dialog->setModalState(ModalState::Application);
+  dialog->show();
+  setAppFocus(dialog);
+  openDialog().emplace(OpenDialog{std::move(dialog), track->lockPS()});
+}
+
+bool PROGRES2(const Value& title) {
+  if (openDialog() && title.isText() && !title.isEmpty())
+    openDialog()->window->setTitle(title.asText());
+  INCREMENT();
+  return true;
+}
+
+void INCREMENT(const Value& step) {
+  Opt<OpenDialog>& dialog = openDialog();
+  if (!dialog) return;
+  const Number current = memvar::get<Number>(kCurrent) + (step.isNumber() ? step.asNumber() : 1);
+  memvar::setPublic(kCurrent, current);
+
+  const auto maximum = memvar::get<Number>(kMaximum);
+  const Bar bar = barOf({kTrackSize.width, barHeight(maximum.value())}, current, maximum);
+  if (bar.looksLike(dialog->shown)) return;
+  draw(*dialog->surface, bar);
+  dialog->shown = bar;
+}
+
+void DISPLAYHORIZ(XbpPresSpace& surface, Size size, Opt<Array> attributes) {
+  const Routine routine;
+  const Bar bar = barOf(size, memvar::get<Number>(kCurrent), memvar::get<Number>(kMaximum));
+  draw(surface, bar);
+  if (attributes && !attributes->empty()) (*attributes)[0] = bar.color;
+}
+
+void PROGRES3() {
+  const Routine routine;
+  closeDialog();
+  clearTypeAhead();
+}
+
+}  // namespace kreto::messages
