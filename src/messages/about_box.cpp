@@ -84,8 +84,9 @@ void ZV_ABOUTBOX(Opt<std::string> title, Opt<std::string> firstLine, Opt<std::st
   area.setFont("10.Archivo Narrow");
   addPictureButton(area, {1, 264}, {270, 76}, firstLogo(logo))->on(Event::Activate, switchLogo);
   addLine(area, 234, 24, firstLine.value_or(programFileName()));
-  addLine(area, 220, 12, secondLine.value_or(KRETO_MAKER_SHORT_NAME));
-  addLine(area, 204, 12, thirdLine.value_or(environment::GDE_VER()));
+  // The small lines take the gap between them too, or the tails of their letters would be cut off.
+  addLine(area, 218, 16, secondLine.value_or(KRETO_MAKER_SHORT_NAME));
+  addLine(area, 202, 16, thirdLine.value_or(environment::GDE_VER()));
   addWebAddress(area);
   addText(area, text.value_or("Ostali podaci..."));
   const Part ok = addPictureButton(area, {119, 4}, {40, 34}, Picture::Close);

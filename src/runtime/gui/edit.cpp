@@ -82,7 +82,12 @@ std::intptr_t Edit::handleMessage(const NativeMessage& message) {
     changed = wasChanged;
     return result;
   }
-  return XbpWindow::handleMessage(message);
+  const std::intptr_t result = XbpWindow::handleMessage(message);
+  // Each font brings margins of its own, which only keep the text off a border.
+  if (message.id == WM_SETFONT && !border) {
+    sendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  }
+  return result;
 }
 
 void Edit::notified(unsigned code) {
