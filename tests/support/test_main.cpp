@@ -23,8 +23,8 @@ int main(int argumentCount, char** arguments) {
   }
   testing::InitGoogleMock(&argumentCount, arguments);
   if (!GTEST_FLAG_GET(list_tests)) {
-    kreto::test::startWatchdog();
     tidyDesktop();
+    kreto::test::startWatchdog();
   }
   return RUN_ALL_TESTS();
 }

@@ -132,9 +132,12 @@ void typeIntoConsole(HWND console, wchar_t letter) {
 void movePointer(const Window& window, int x, int y) {
   const Bounds area = window.clientRect();
   SetCursorPos(area.left + x, area.top + y);
-  const HDC screen = GetDC(nullptr);
-  for (int roundTrip = 0; roundTrip < 2; ++roundTrip) GetPixel(screen, 0, 0);
-  ReleaseDC(nullptr, screen);
+  // Only the display can answer this. Reading a pixel instead can deadlock Xlib while the window's
+  // thread loads its pointer.
+  BOOL unused;
+  for (int roundTrip = 0; roundTrip < 2; ++roundTrip) {
+    SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &unused, 0);
+  }
   GetQueueStatus(QS_ALLINPUT);
   window.waitUntilReady();
 }
