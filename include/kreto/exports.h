@@ -191,7 +191,23 @@
   /* end of textscreen */
 
 #define KRETO_DOCUMENTS_EXPORTS(X) \
+  X(LISTAJ) \
+  X(XLISTAJ) \
+  X(LISTAJTXT) \
+  X(LIST_EXE) \
   X(LIST_INI) \
+  X(PREGLED_STAMPA_IZLAZ) \
+  X(PREGLED_STAMPA_STAMPA_IZLAZ) \
+  X(VIDIGA) \
+  X(WORD_WRAP) \
+  X(STAMPAJ_GA1) \
+  X(PRINTERPS) \
+  X(DESTROYDEVICE) \
+  X(FONT_ZA_UPOTREBU) \
+  X(FONT_DIALOG) \
+  X(C_POPFONT) \
+  X(C_CLEAREVENTS) \
+  X(C_FONTCONFIGURE) \
   X(C_TOKENARRAY) \
   X(C_TOKEN) \
   /* end of documents */

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "runtime/gui/native.h"
 #include "runtime/gui/part_class.h"
 #include "runtime/system/key_press.h"
@@ -20,6 +21,9 @@ constexpr Key kEditingKeys[] = {
 };
 
 constexpr Key kLineKeys[] = {Key::Enter, Key::Up, Key::Down, Key::PageUp, Key::PageDown};
+
+/// Stands for a zero byte, at which the control would end the text. The code page lacks it.
+constexpr wchar_t kSymbolForNull = 0x2400;
 
 }  // namespace
 
@@ -162,6 +166,17 @@ const Class& XbpSle::staticClass() {
 bool XbpMLE::edits(Key key) const {
   return Edit::edits(key) || std::ranges::count(kLineKeys, withoutModifiers(key)) > 0 ||
          (key == Key::Tab && editable() && !tabStop);
+}
+
+std::wstring XbpMLE::toWindowText(std::string_view text) const {
+  std::wstring shown = toWide(replaceAll(replaceAll(text, kCrLf, "\n"), "\n", kCrLf));
+  std::ranges::replace(shown, L'\0', kSymbolForNull);
+  return shown;
+}
+
+std::string XbpMLE::fromWindowText(std::wstring text) const {
+  std::ranges::replace(text, kSymbolForNull, L'\0');
+  return fromWide(text);
 }
 
 NativeStyle XbpMLE::nativeStyle() {

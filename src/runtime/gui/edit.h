@@ -87,7 +87,8 @@ class XbpSle : public Edit {
   Marking lastSet_;
 };
 
-/// An edit of any number of lines, which end with CR LF. It takes Tab unless it is a tab stop.
+/// An edit of any number of lines, which end with CR LF; a lone line feed is given its CR. A zero
+/// byte shows as a symbol and is read back as it was. It takes Tab unless it is a tab stop.
 class XbpMLE : public Edit {
  public:
   bool wordWrap = true;
@@ -100,6 +101,8 @@ class XbpMLE : public Edit {
 
  protected:
   bool edits(Key key) const override;
+  std::wstring toWindowText(std::string_view text) const override;
+  std::string fromWindowText(std::wstring text) const override;
   NativeStyle nativeStyle() override;
   void created() override;
 };

@@ -184,16 +184,20 @@ std::string XbpWindow::text() const {
   if (!handle_) return text_;
   std::wstring wide(GetWindowTextLengthW(handle_) + 1, L'\0');
   wide.resize(GetWindowTextW(handle_, wide.data(), static_cast<int>(wide.size())));
-  return fromWide(wide);
+  return fromWindowText(std::move(wide));
 }
 
 void XbpWindow::setText(std::string_view text) {
   if (handle_) {
-    SetWindowTextW(handle_, toWide(text).c_str());
+    SetWindowTextW(handle_, toWindowText(text).c_str());
   } else {
     text_ = text;
   }
 }
+
+std::wstring XbpWindow::toWindowText(std::string_view text) const { return toWide(text); }
+
+std::string XbpWindow::fromWindowText(std::wstring text) const { return fromWide(text); }
 
 const XbpWindow::OwnFont& XbpWindow::shownFont() const {
   if (font_) return *font_;

@@ -205,6 +205,9 @@ class XbpWindow : public Device {
   virtual bool blendsIn() const { return true; }
   /// False while the part itself can be seen but its children cannot.
   virtual bool showsChildren() const { return true; }
+  /// Between the part's text and the text of its window.
+  virtual std::wstring toWindowText(std::string_view text) const;
+  virtual std::string fromWindowText(std::wstring text) const;
   void eraseBackground(HDC__* context) const;
 
  private:
