@@ -20,7 +20,7 @@ compile_unlocked() {
   if [[ -t 2 && -z ${quiet:-} ]]; then progress=(); fi
   [[ -n ${quiet:-} ]] || say "Building $1${2:+: ${*:2}}"
   interruptible ninja -C "$build/$1" -j "$jobs" "${progress[@]}" "${@:2}" \
-    > >(grep --line-buffered -v -E '^ninja: (no work|Entering)' >&2 || true) ||
+    > >(grep -a --line-buffered -v -E '^ninja: (no work|Entering)' >&2 || true) ||
     fail "building $1 failed"
 }
 
