@@ -213,6 +213,9 @@
   /* end of documents */
 
 #define KRETO_DATAENTRY_EXPORTS(X) \
+  X(XBPGET) \
+  X(INVISIBLEGET) \
+  X(XBPGETCONTROLLER) \
   /* end of dataentry */
 
 #define KRETO_PROGRAMS_EXPORTS(X) \
