@@ -4,6 +4,7 @@
 
 #include "runtime/gui/bound_keys.h"
 #include "runtime/gui/clipboard.h"
+#include "runtime/gui/crt.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/gui/dialog.h"
 #include "runtime/gui/edit.h"

@@ -237,6 +237,31 @@ TEST_F(Controller, ATabPageIsLeftOnlyWithValidData) {
   EXPECT_EQ(note->editBuffer(), "vote");
 }
 
+TEST_F(Controller, AWindowWithATextScreenHoldsAFormToo) {
+  const gui::Scoped window(gui::makePart<gui::XbpCrt>({.position = {100, 200}}));
+  window->setTitle("Nalog");
+  window->create();
+  console::Screen& screen = window->screen();
+  screen.setColor("W+/B");
+  screen.clear(screen.bounds());
+  screen.drawFrame({0, 0, 2, 79}, console::kDoubleFrame);
+  screen.write(1, 2, "Knjiženje: ĐŠĆČŽ đšćčž");
+  const Field& amount = field(0, "9999", window);
+  field("note", NIL, window);
+  controller = newController(window);
+  controller->send("create").asObject()->send("read", 1, false);
+
+  const Window shown = windowOf(window);
+  shown.type("42");
+  shown.press(Tab, Alt | F4);
+  gui::dispatchWaitingEvents();
+  screenshot("text_screen_window");
+  EXPECT_EQ(amount.variable, 42);
+  EXPECT_EQ(amount->getMember("controller"), NIL) << "the window's close slot was taken over";
+  const Bounds inside = shown.clientRect();
+  EXPECT_EQ(shown.pixel(inside.width - 1, inside.height - 1), 0x0000AAu);
+}
+
 TEST_F(Controller, AModalReadEndsOnlyWithValidData) {
   const auto main = openOther();
   const Field& name = field("name");
