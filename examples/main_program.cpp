@@ -1,8 +1,10 @@
 // C_NORIKS.EXE: the main program of the sample package. With the argument "nalog" it starts the
-// text-mode program NALOG.EXE.
+// text-mode program NALOG.EXE, and with "kupac" it shows the customer form.
 
 #include <kreto/kreto.h>
 #include <kreto/system.h>
+
+#include "customer_form.h"
 
 using namespace kreto;
 
@@ -40,6 +42,7 @@ int main(int argumentCount, char** arguments) {
   const Routine routine;
   startUp();
   printFolders();
+  if (argumentCount > 1 && equalsIgnoringCase(arguments[1], "kupac")) editCustomer();
   if (argumentCount > 1 && equalsIgnoringCase(arguments[1], "nalog")) {
     return startProgram({.program = GDE_EXE().asText() + "\\NALOG.EXE", .wait = true});
   }
