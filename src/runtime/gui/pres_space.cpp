@@ -1,6 +1,7 @@
 #include "runtime/gui/pres_space.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "common/class_builder.h"
 #include "common/scope_exit.h"
@@ -20,6 +21,17 @@ std::wstring drawable(std::string_view text) { return toWide(text.substr(0, kLon
   const HGDIOBJ previous =
       SelectObject(canvas.context, font ? font.get() : GetStockObject(DEFAULT_GUI_FONT));
   return ScopeExit([&canvas, previous] { SelectObject(canvas.context, previous); });
+}
+
+/// The width of each character as it is measured. Left to itself, a device may step by the widths
+/// of hinted glyphs, and a long line would then outgrow its box.
+std::vector<int> advances(const Canvas& canvas, const std::wstring& line) {
+  std::vector<int> widths(line.size());
+  SIZE whole;
+  GetTextExtentExPointW(canvas.context, line.data(), static_cast<int>(line.size()), 0, nullptr,
+                        widths.data(), &whole);
+  std::adjacent_difference(widths.begin(), widths.end(), widths.begin());
+  return widths;
 }
 
 }  // namespace
@@ -60,7 +72,8 @@ void XbpPresSpace::drawText(Point start, std::string_view text) {
     SetBkMode(canvas.context, TRANSPARENT);
     SetTextAlign(canvas.context, TA_LEFT | TA_BASELINE);
     SetTextColor(canvas.context, toNative(color));
-    TextOutW(canvas.context, at.x, at.y, line.data(), static_cast<int>(line.size()));
+    ExtTextOutW(canvas.context, at.x, at.y, 0, nullptr, line.data(), static_cast<UINT>(line.size()),
+                advances(canvas, line).data());
   });
 }
 
