@@ -118,7 +118,8 @@ void BoxWindow::addText(const std::vector<std::string>& lines, const std::vector
 }
 
 void BoxWindow::addPicture(Point position) {
-  const auto element = dialog_->drawingArea()->add<XbpStatic>(position, design_.pictureSize);
+  const Part parent = design_.pictureInFront ? Part(dialog_) : Part(dialog_->drawingArea());
+  const auto element = parent->add<XbpStatic>(position, design_.pictureSize);
   const bool isIcon = std::dynamic_pointer_cast<XbpIcon>(design_.picture) != nullptr;
   element->type = isIcon ? StaticType::Icon : StaticType::Bitmap;
   element->setCaption(design_.picture);

@@ -34,6 +34,8 @@ struct BoxDesign {
   /// On the left; null for none.
   std::shared_ptr<gui::Image> picture;
   gui::Size pictureSize{gui::XbpIcon::kSide, gui::XbpIcon::kSide};
+  /// The picture is a child of the dialog itself, in front of the drawing area.
+  bool pictureInFront = false;
 
   /// As `usableCaptions` gives them.
   std::vector<Value> captions;

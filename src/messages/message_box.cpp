@@ -52,6 +52,12 @@ Color colorOfCode(const Value& code) {
   return Color::Blue;
 }
 
+std::shared_ptr<gui::Image> prepared(std::shared_ptr<gui::Image> picture, bool transparent) {
+  const auto bitmap = std::dynamic_pointer_cast<gui::XbpBitmap>(picture);
+  if (bitmap && transparent) bitmap->makeBackgroundTransparent();
+  return picture;
+}
+
 std::shared_ptr<gui::Image> givenPicture(const Value& picture) {
   if (picture.isNil()) return nullptr;
   if (const auto image = picture.objectOf<gui::Image>()) return image;
@@ -65,16 +71,16 @@ void chooseLeftElement(const Box& box, BoxDesign& design) {
   const bool isSystemIcon = !fromLibrary && box.icon && gui::isSystemIcon(*box.icon);
   memvar::assign("tip_ikone", isSystemIcon ? IconKind::System : IconKind::Resource);
 
-  design.picture = givenPicture(box.picture);
+  design.picture = prepared(givenPicture(box.picture), box.transparent);
   if (fromLibrary) {
-    design.picture = gui::loadBitmap(gui::kLibraryFile, static_cast<int>(*box.libraryPicture));
+    const int number = static_cast<int>(*box.libraryPicture);
+    design.picture = prepared(gui::loadBitmap(gui::kLibraryFile, number), box.transparent);
   }
   if (!design.picture) {
     if (box.icon) design.picture = gui::loadIcon(*box.icon);
     return;
   }
-  const auto bitmap = std::dynamic_pointer_cast<gui::XbpBitmap>(design.picture);
-  if (bitmap && box.transparent) bitmap->makeBackgroundTransparent();
+  design.pictureInFront = true;
   design.pictureSize = design.picture->size().width > 0 ? design.picture->size() : kMissingPicture;
   memvar::assign("xBMP", design.pictureSize.width);
   memvar::assign("yBMP", design.pictureSize.height);

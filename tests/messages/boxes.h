@@ -13,7 +13,7 @@ namespace kreto::test {
 
 /// The text that the box has painted, with ";" between the lines.
 inline std::string boxText(const Window& box) {
-  return replaceAll(box.children().front().text(), kCrLf, ";");
+  return replaceAll(box.child("KretoWindow").text(), kCrLf, ";");
 }
 
 /// Has the user wait for a box, look at it if there is something to see, and press the keys.
@@ -54,6 +54,8 @@ inline void insideNextBox(const HostWindow& host, std::function<void(gui::XbpDia
 
 /// The picture on the left of a box; null when it has none.
 inline std::shared_ptr<gui::XbpStatic> pictureOf(const gui::XbpDialog& box) {
+  const auto inFront = std::dynamic_pointer_cast<gui::XbpStatic>(box.childList().back());
+  if (inFront) return inFront;
   return std::dynamic_pointer_cast<gui::XbpStatic>(box.drawingArea()->childList().front());
 }
 
