@@ -6,6 +6,7 @@
 #include "messages/bilingual_messages.h"
 #include "messages/call_stack.h"
 #include "messages/fonts.h"
+#include "messages/language.h"
 #include "messages/message_box.h"
 #include "messages/pointers.h"
 #include "messages/progress.h"

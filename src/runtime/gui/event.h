@@ -31,6 +31,10 @@ enum class Event : int {
   Activate = 0x100021,
   /// The tab of a page was clicked.
   TabActivate,
+  /// A radio button was selected; the first parameter is true.
+  Selected,
+  /// An item of a combo box was chosen.
+  ItemSelected,
 
   SetInputFocus = 0x100030,
   KillInputFocus,
