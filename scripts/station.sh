@@ -30,6 +30,9 @@ stop_display() {
 start_station() {
   local station=$1 display=$2 launcher=("${@:3}") managed=Y
   [[ -d $station/prefix ]] || clone_prefix "$station"
+  # Wine lists only the drives that are there when it starts.
+  mkdir -p "$station/e"
+  ln -s -f -n "$station/e" "$station/prefix/dosdevices/e:"
   if [[ -n $display ]]; then
     echo "$display" >"$station/display"
   else

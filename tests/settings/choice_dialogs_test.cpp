@@ -81,7 +81,8 @@ TEST(PrinterDialog, OnlyTheConfirmButtonReadsTheChoice) {
 }
 
 TEST(ChoiceDialogs, ClosingAnInnerOneLeavesTheOuterRunning) {
-  const auto main = gui::makeDialog("Glavni", {1000, 700});
+  const auto main = gui::makeDialog("Glavni", {200, 100});
+  main->setPos({10, 10});
   main->cargo = Array();
   main->taskList = true;
   main->create();

@@ -104,6 +104,12 @@ std::string faceFor(const std::string& family) {
   return entry->second;
 }
 
+/// The stand-ins for Consolas have wider letters, and would not fit where it does.
+double standInScale(std::string_view family, std::string_view face) {
+  constexpr double kConsolasToOthers = 0.55 / 0.6;
+  return equalsIgnoringCase(family, "Consolas") && family != face ? kConsolasToOthers : 1;
+}
+
 int screenDotsPerInch() {
   static const int dots = askScreen([](HDC screen) { return GetDeviceCaps(screen, LOGPIXELSY); });
   return dots;
@@ -170,8 +176,9 @@ const Class& XbpFont::staticClass() {
 
 NativeFont realize(const FontStyle& style, Opt<int> dotsPerInch) {
   constexpr double kPointsPerInch = 72;
-  const double em =
-      style.nominalPointSize * dotsPerInch.value_or(screenDotsPerInch()) / kPointsPerInch;
+  const std::string face = faceFor(style.familyName);
+  const double em = style.nominalPointSize * standInScale(style.familyName, face) *
+                    dotsPerInch.value_or(screenDotsPerInch()) / kPointsPerInch;
   const bool hasPointSize = style.nominalPointSize > 0;
   // A negative height is that of the letters, a positive one that of the cell.
   LOGFONTW font{.lfHeight = hasPointSize ? -pixels(std::round(em)) : pixels(style.height),
@@ -181,7 +188,7 @@ NativeFont realize(const FontStyle& style, Opt<int> dotsPerInch) {
                 .lfUnderline = style.underscore};
   font.lfCharSet = std::in_range<BYTE>(style.codePage) ? style.codePage : DEFAULT_CHARSET;
   font.lfPitchAndFamily = style.fixed ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH;
-  setFace(font, faceFor(style.familyName));
+  setFace(font, face);
   return NativeFont(CreateFontIndirectW(&font), DeleteObject);
 }
 
