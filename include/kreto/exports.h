@@ -81,6 +81,8 @@
   X(KRETODLL_VERZIJA) \
   X(X_INFO) \
   X(JBR_TEST) \
+  X(KOPIRAJ) \
+  X(KOPIRAJ_NA_DRAJV) \
   /* end of environment */
 
 #define KRETO_MESSAGES_EXPORTS(X) \

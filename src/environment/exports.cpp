@@ -4,6 +4,7 @@
 #include "environment/access_lock.h"
 #include "environment/barcodes.h"
 #include "environment/cleanup.h"
+#include "environment/copying.h"
 #include "environment/folder_listing.h"
 #include "environment/folder_removal.h"
 #include "environment/identity.h"
