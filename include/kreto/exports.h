@@ -214,6 +214,11 @@
   /* end of textscreen */
 
 #define KRETO_DOCUMENTS_EXPORTS(X) \
+  X(UPUTSTVO) \
+  X(STAMPA_1) \
+  X(D_STAMPA) \
+  X(STAMPAJGA) \
+  X(UPUTSTVO1) \
   X(LISTAJ) \
   X(XLISTAJ) \
   X(LISTAJTXT) \

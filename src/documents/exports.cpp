@@ -9,6 +9,7 @@
 #include "documents/list_program.h"
 #include "documents/printing.h"
 #include "documents/report_file.h"
+#include "documents/report_questions.h"
 #include "documents/tokens.h"
 #include "documents/viewer.h"
 #include "documents/word_wrap.h"

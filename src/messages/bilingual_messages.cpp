@@ -4,6 +4,7 @@
 #include "common/routine.h"
 #include "common/text.h"
 #include "messages/call_stack.h"
+#include "messages/guide_texts.h"
 
 namespace kreto::messages {
 namespace {
@@ -128,6 +129,7 @@ bool MESSAGE_YESNO(Opt<std::string> title, Opt<std::string> text, const Value& b
     question.icon = Icon{number};
   }
   const int answer = askCommon(std::move(question));
+  if (answer == kBoxF1) showGuideTexts();
   if (answer == kBoxF2) PRG_LINE();
   return answer == kYes;
 }

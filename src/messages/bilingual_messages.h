@@ -44,8 +44,8 @@ void MESSAGE_READ(Opt<std::string> title = {}, Opt<std::string> text = {},
                   const Value& color = {}, Opt<std::string> button = {}, gui::Part owner = {});
 
 /// Asks "  NO  " or "  YES  ", by default titled "SELECT | IZABERI", and is true only for yes.
-/// `picture` is a bitmap of the library (11014) or, up to 20, an icon code. F2 shows the call
-/// stack.
+/// `picture` is a bitmap of the library (11014) or, up to 20, an icon code. F1 shows the guides
+/// in the variables `TXT_CONSOLAS` and `TXT_VERDANA`, and F2 the call stack; both answer no.
 bool MESSAGE_YESNO(Opt<std::string> title = {}, Opt<std::string> text = {},
                    const Value& boxKind = {}, Opt<int> picture = {}, Opt<std::string> font = {},
                    const Value& color = {}, gui::Part owner = {});

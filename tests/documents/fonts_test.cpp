@@ -55,6 +55,18 @@ TEST(FontChoice, GivesTheNameAndTheFontOrNothing) {
   EXPECT_EQ(FONT_ZA_UPOTREBU(), "8.Arial");
 }
 
+TEST(FontChoice, ThatCannotBeSavedIsReported) {
+  writeFile(kFontFile, "9.Tahoma");
+  setReadOnly(kFontFile);
+  User user([](Desktop& desktop) {
+    desktop.waitFor("Izaberi font::").push(BoxButton::Ok);
+    dismiss(desktop, "GREŠKA");
+  });
+
+  FONT_DIALOG("10.Liberation Serif");
+  EXPECT_EQ(FONT_ZA_UPOTREBU(), "9.Tahoma");
+}
+
 TEST(EventFilter, DropsWhatMatchesAndKeepsTheOrderOfTheRest) {
   const Part a = std::make_shared<XbpDialog>();
   const Part b = std::make_shared<XbpDialog>();
