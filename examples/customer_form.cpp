@@ -25,9 +25,9 @@ const Line kLines[] = {
     {"Naziv", {"NAZIV", FieldType::Text, 36}, "", 312},
     {"Adresa", {"ADRESA", FieldType::Text, 36}, "", 312},
     {"Mesto", {"MESTO", FieldType::Text, 24}, "@!", 216},
-    {"PIB", {"PIB", FieldType::Text, 9}, "999999999", 104},
-    {"Saradnja od", {"DATUM", FieldType::Date}, "", 104},
-    {"Kreditni limit", {"LIMIT", FieldType::Number, 12, 2}, "@E 999,999,999.99", 136},
+    {"PIB", {"PIB", FieldType::Text, 9}, "999999999", 120},
+    {"Saradnja od", {"DATUM", FieldType::Date}, "", 120},
+    {"Kreditni limit", {"LIMIT", FieldType::Number, 12, 2}, "@E 999,999,999.99", 120},
     {"Obveznik PDV (Y/N)", {"PDV", FieldType::Logical}, "Y", 32},
 };
 constexpr size_t kCode = 0, kName = 1, kTaxNumber = 4;
@@ -106,7 +106,6 @@ class CustomerForm {
     entries_[line] = entry.objectOf<XbpWindow>();
     entries_[line]->setMember("dataLink", linkTo(values_[line]));
     entries_[line]->setMember("picture", kLines[line].picture);
-    entries_[line]->setFont("10.Consolas");
     entries_[line]->create();
   }
 
