@@ -20,23 +20,15 @@ gui::Scoped<gui::XbpDialog> showMainWindow() {
   return main;
 }
 
-TEST(WaitDisplay, KeepsMovingWhileTheCallerTakesNoMessage) {
+TEST(WaitDisplay, OpensOnceAndGivesEverythingBack) {
   const auto main = showMainWindow();
   EC_P();
   EC_P("Drugi", NIL, 1);
   EXPECT_EQ(memvar::get("wait_brzina"), 5);
   EXPECT_FALSE(main->isEnabled());
 
-  const Window display = *Desktop::find(kTitle);
-  const auto middleIsPink = [&] { return display.pixel(12 * 10 + 2, 10) == kPink; };
-  for (int cycle = 0; cycle < 2; ++cycle) {
-    waitUntil(middleIsPink, "the wiped track");
-    waitUntil([&] { return !middleIsPink(); }, "the twelfth block");
-  }
-  screenshot("wait_display");
-
   EC_K();
-  EXPECT_FALSE(display.exists());
+  EXPECT_FALSE(Desktop::find(kTitle));
   EXPECT_TRUE(main->isEnabled() && main->hasInputFocus());
   EXPECT_FALSE(memvar::exists("wait_dialog_box") || memvar::exists("wait_focus"));
   EXPECT_TRUE(memvar::exists("wait_brzina"));
@@ -67,19 +59,31 @@ TEST(WaitDisplay, SurvivesQuickRounds) {
   EXPECT_FALSE(Desktop::find(kTitle));
 }
 
-HOST_PROGRAM(endsWhileWaiting) {
-  EC_P(NIL, NIL, 0);
-  const std::string way = hearTest();
-  if (way == "quit") QUIT_QUIT();
+// Takes no message until the test tells it how to end, with the display still open.
+HOST_PROGRAM(worksWhileWaiting) {
+  EC_P(NIL, NIL, Number::parse(hostArguments().front()));
+  tellTest("open");
+  if (hearTest() == "quit") QUIT_QUIT();
+}
+
+void waitForBlock(int number, bool shown) {
+  constexpr int kPitch = 10;
+  const Window display = *Desktop::find(kTitle);
+  waitUntil([&] { return (display.pixel(number * kPitch + 2, 10) != kPink) == shown; });
+}
+
+TEST(WaitDisplay, KeepsMovingWhileTheCallerTakesNoMessage) {
+  Host host("worksWhileWaiting", {.arguments = {"5"}});
+  host.readLine();
+  for (const bool shown : {false, true, false, true}) waitForBlock(12, shown);
+  screenshot("wait_display");
 }
 
 TEST(WaitDisplay, LetsTheProgramEndWhileItIsOpen) {
   for (const char* way : {"quit", "return"}) {
-    Host host("endsWhileWaiting");
-    waitUntil([] {
-      const auto display = Desktop::find(kTitle);
-      return display && display->pixel(12, 10) != kPink && display->pixel(0, 10) == kPink;
-    });
+    Host host("worksWhileWaiting", {.arguments = {"0"}});
+    host.readLine();
+    waitForBlock(1, true);
     host.writeLine(way);
     EXPECT_EQ(host.wait(), 0) << way;
   }
