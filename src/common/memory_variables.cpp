@@ -1,5 +1,6 @@
 #include "common/memory_variables.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -10,6 +11,13 @@
 // while no list is being changed: the destructor of an object may use memory variables itself.
 
 namespace kreto {
+
+namespace {
+
+// Raised when a variable is made, or a public one released.
+std::atomic<std::uint64_t> era = 1;
+
+}  // namespace
 
 struct Privates {
   static Value* findIn(const Routine& routine, std::string_view name) {
@@ -31,6 +39,7 @@ struct Privates {
     const Routine* const routine = Routine::innermost();
     if (!routine) return nullptr;
     if (Value* const variable = findIn(*routine, name)) return variable;
+    ++era;
     return &routine->privates_.emplace_back(name, Value()).second;
   }
 
@@ -70,6 +79,7 @@ bool swapPublic(std::string_view name, Value& value, IfMissing ifMissing) {
   if (found == variables.end()) {
     if (ifMissing == IfMissing::Refuse) return false;
     found = variables.emplace(name, Value()).first;
+    ++era;
   }
   std::swap(found->second, value);
   return true;
@@ -88,7 +98,7 @@ Opt<Value> lookUp(std::string_view name) {
 void declarePublic(std::string_view name) {
   if (Privates::find(name)) return;
   const std::lock_guard lock(publics().mutex);
-  publics().variables.try_emplace(std::string(name), false);
+  if (publics().variables.try_emplace(std::string(name), false).second) ++era;
 }
 
 void setPublic(std::string_view name, Value value) {
@@ -120,6 +130,7 @@ void release(std::string_view name) {
   NameMap<Value>::node_type released;
   const std::lock_guard lock(publics().mutex);
   released = publics().variables.extract(std::string(name));
+  ++era;
 }
 
 bool exists(std::string_view name) { return lookUp(name).has_value(); }
@@ -130,6 +141,35 @@ Value get(std::string_view name) {
   Opt<Value> value = lookUp(name);
   if (!value) fail("variable " + std::string(name) + " does not exist");
   return *std::move(value);
+}
+
+bool Variable::findPublic() {
+  if (foundInEra_ == era) return true;
+  if (Privates::find(name_)) return false;
+  const auto found = publics().variables.find(name_);
+  public_ = found == publics().variables.end() ? nullptr : &found->second;
+  foundInEra_ = era;
+  return true;
+}
+
+Number Variable::number() {
+  {
+    const std::lock_guard lock(publics().mutex);
+    if (findPublic() && public_ && public_->isNumber()) return public_->asNumber();
+  }
+  return get<Number>(name_);
+}
+
+void Variable::update(const Value& value) {
+  {
+    const std::lock_guard lock(publics().mutex);
+    // Up to arrays, an old value has no destructor that could use variables.
+    if (findPublic() && (!public_ || public_->type() < Type::Array)) {
+      if (public_) *public_ = value;
+      return;
+    }
+  }
+  assign(name_, value);
 }
 
 }  // namespace memvar

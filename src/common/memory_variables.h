@@ -40,4 +40,25 @@ T get(std::string_view name) {
   return Convert<T>::from(value);
 }
 
+/// A name that one thread uses for every record of a table. It is looked up anew only after
+/// variables have come or gone.
+class Variable {
+ public:
+  /// `name` must outlive it.
+  constexpr explicit Variable(std::string_view name) : name_(name) {}
+
+  /// As `get<Number>`.
+  Number number();
+  /// The visible variable of that name, if there is one, receives the value.
+  void update(const Value& value);
+
+ private:
+  /// False when a private variable has the name. The public ones must be locked.
+  bool findPublic();
+
+  std::string_view name_;
+  Value* public_ = nullptr;
+  std::uint64_t foundInEra_ = 0;
+};
+
 }  // namespace kreto::memvar

@@ -46,10 +46,19 @@ struct Bar {
   }
 };
 
+/// The variables that every step reads.
+struct Gauge {
+  memvar::Variable current{kCurrent};
+  memvar::Variable minimum{kMinimum};
+  memvar::Variable maximum{kMaximum};
+  memvar::Variable color{kColor};
+};
+
 struct OpenDialog {
   Scoped<XbpDialog> window;
   std::shared_ptr<XbpPresSpace> surface;
   Bar shown;
+  Gauge gauge;
 };
 
 Opt<OpenDialog>& openDialog() {
@@ -69,10 +78,10 @@ double barHeight(double maximum) {
   return kLowest;
 }
 
-Bar barOf(Size size, Number current, Number maximum) {
-  const double range = maximum.value() - memvar::get<double>(kMinimum);
+Bar barOf(Size size, Number current, Number maximum, Gauge& gauge) {
+  const double range = maximum.value() - gauge.minimum.number().value();
   const double filled = range == 0 ? size.width : size.width * current.value() / range;
-  return {size, std::min(std::max(filled, -1.0), size.width), memvar::get<Color>(kColor)};
+  return {size, std::min(std::max(filled, -1.0), size.width), Color{gauge.color.number().toInt()}};
 }
 
 void draw(XbpPresSpace& surface, const Bar& bar) {
@@ -149,11 +158,12 @@ bool PROGRES2(const Value& title) {
 void INCREMENT(const Value& step) {
   Opt<OpenDialog>& dialog = openDialog();
   if (!dialog) return;
-  const Number current = memvar::get<Number>(kCurrent) + (step.isNumber() ? step.asNumber() : 1);
-  memvar::setPublic(kCurrent, current);
+  Gauge& gauge = dialog->gauge;
+  const Number current = gauge.current.number() + (step.isNumber() ? step.asNumber() : 1);
+  gauge.current.update(current);
 
-  const auto maximum = memvar::get<Number>(kMaximum);
-  const Bar bar = barOf({kTrackSize.width, barHeight(maximum.value())}, current, maximum);
+  const Number maximum = gauge.maximum.number();
+  const Bar bar = barOf({kTrackSize.width, barHeight(maximum.value())}, current, maximum, gauge);
   if (bar.looksLike(dialog->shown)) return;
   draw(*dialog->surface, bar);
   dialog->shown = bar;
@@ -161,7 +171,8 @@ void INCREMENT(const Value& step) {
 
 void DISPLAYHORIZ(XbpPresSpace& surface, Size size, Opt<Array> attributes) {
   const Routine routine;
-  const Bar bar = barOf(size, memvar::get<Number>(kCurrent), memvar::get<Number>(kMaximum));
+  Gauge gauge;
+  const Bar bar = barOf(size, gauge.current.number(), gauge.maximum.number(), gauge);
   draw(surface, bar);
   if (attributes && !attributes->empty()) (*attributes)[0] = bar.color;
 }

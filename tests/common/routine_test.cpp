@@ -47,6 +47,25 @@ TEST(MemoryVariables, AnUndeclaredNameReachesAVisibleVariableOrLivesForTheCall) 
   EXPECT_FALSE(memvar::exists("fresh"));
 }
 
+TEST(MemoryVariables, ANameThatIsKeptFollowsVariablesAsTheyComeAndGo) {
+  memvar::Variable counter("counter");
+  counter.update(1);
+  EXPECT_FALSE(memvar::exists("counter"));
+  memvar::setPublic("COUNTER", 2);
+  EXPECT_EQ(counter.number(), 2);
+  {
+    const Routine routine;
+    memvar::declarePrivate("counter");
+    counter.update(3);
+    EXPECT_EQ(counter.number(), 3);
+  }
+  EXPECT_EQ(counter.number(), 2);
+  counter.update(4);
+  EXPECT_EQ(memvar::get("counter"), 4);
+  memvar::release("counter");
+  EXPECT_EQ(errorOf([&] { counter.number(); }), "variable counter does not exist");
+}
+
 TEST(MemoryVariables, OtherThreadsSeeOnlyThePublicOnes) {
   const Routine routine;
   memvar::declarePublic("everywhere");
