@@ -17,7 +17,7 @@ using Areas = std::map<int, std::unique_ptr<Table>>;
 /// The table is looked up anew for each value, since the expression may outlive it.
 Opt<Expression::BoundField> bindToArea(std::string_view alias, std::string_view name) {
   const auto findTable = [alias = upper(alias)] {
-    return alias.empty() || alias == "FIELD" ? tableIn(selectedArea()) : tableNamed(alias);
+    return alias.empty() || alias == "FIELD" ? currentOrNull() : tableNamed(alias);
   };
   const Table* const table = findTable();
   const int position = table ? table->fieldPosition(name) : 0;
@@ -106,7 +106,7 @@ Table* tableNamed(std::string_view alias) {
 }
 
 Table& current() {
-  Table* const table = tableIn(selectedArea());
+  Table* const table = currentOrNull();
   if (!table) fail("no table is open in work area " + std::to_string(selectedArea()));
   return *table;
 }
@@ -124,7 +124,7 @@ int freeArea() {
 }
 
 void close() {
-  Table* const table = tableIn(selectedArea());
+  Table* const table = currentOrNull();
   if (!table) return;
   table->requireIdle();
   failAfterUnwinding([&] {

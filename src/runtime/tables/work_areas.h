@@ -33,6 +33,7 @@ Table& use(std::string_view file, const UseOptions& options = {});
 /// Null when the work area is free, or no table has that alias.
 Table* tableIn(int area);
 Table* tableNamed(std::string_view alias);
+inline Table* currentOrNull() { return tableIn(selectedArea()); }
 /// The table of the current work area. It is a run-time error if there is none.
 Table& current();
 

@@ -16,11 +16,10 @@ T valueFor(const Field& field, const Value& value) {
 }
 
 std::string encodeNumber(const Field& field, Number number) {
-  std::string characters = number.text(field.width, field.decimals);
-  if (characters.starts_with('*')) {
+  if (!fits(field, number)) {
     fail("the number " + number.text() + " is too wide for field " + field.name);
   }
-  return characters;
+  return number.text(field.width, field.decimals);
 }
 
 }  // namespace
@@ -36,6 +35,10 @@ int fixedWidth(FieldType type) {
     default:
       return 0;
   }
+}
+
+bool fits(const Field& field, Number number) {
+  return !number.text(field.width, field.decimals).starts_with('*');
 }
 
 Value decodeField(const Field& field, std::string_view characters) {

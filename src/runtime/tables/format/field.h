@@ -23,6 +23,9 @@ struct Field {
 /// The width that every field of the type has; 0 for texts and numbers.
 int fixedWidth(FieldType type);
 
+/// Whether the number, rounded to the field's decimals, is no wider than the field.
+bool fits(const Field& field, Number number);
+
 /// The value of a field's characters. A memo field gives the number of its block.
 Value decodeField(const Field& field, std::string_view characters);
 

@@ -87,17 +87,19 @@ class TreeWriter {
   /// between the pages, which make up the level above. `nextChild` is 0 for the leaves.
   std::vector<RecordNumber> writeLevel(std::span<const RecordNumber> records,
                                        std::uint32_t nextChild) {
-    const auto takeChild = [&] {
-      return nextChild == 0 ? 0 : std::exchange(nextChild, nextChild + kPageLength);
-    };
     std::vector<RecordNumber> separators;
     for (size_t pages = records.size() / (format_.pageCapacity() + 1) + 1; pages > 0; --pages) {
       const size_t count = (records.size() + 1) / pages - 1;
-      IndexPage page(format_, 0);
-      for (const RecordNumber record : records.first(count)) {
-        page.insert(page.count(), takeChild(), {keys_.of(record), record});
+      IndexPage page(format_, count);
+      // The keys lie all over the memory; waiting for each in turn would take most of the time.
+      for (size_t slot = 0; slot < count; ++slot)
+        __builtin_prefetch(keys_.of(records[slot]).data());
+      for (size_t slot = 0; slot < count; ++slot) {
+        page.setEntry(slot, {keys_.of(records[slot]), records[slot]});
       }
-      page.setChild(count, takeChild());
+      for (size_t slot = 0; nextChild != 0 && slot <= count; ++slot, nextChild += kPageLength) {
+        page.setChild(slot, nextChild);
+      }
       add(page);
       if (pages > 1) {
         separators.push_back(records[count]);

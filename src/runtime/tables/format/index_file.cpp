@@ -68,7 +68,7 @@ class IndexFile::Change {
       }
     }
     if (pages_.back().count() > capacity()) {
-      const IndexPage full = std::exchange(pages_.back(), IndexPage(index_.format_, 0));
+      const IndexPage full = std::exchange(pages_.back(), IndexPage(index_.format_));
       hang(full, pages_.back(), 0);
     }
     write();
@@ -139,7 +139,8 @@ class IndexFile::Change {
       index_.pages_.insert_or_assign(offset, std::move(page));
     }
     for (const std::uint32_t offset : retired_) {
-      file.write(offset, IndexPage(index_.format_, std::exchange(state.firstFree, offset)).bytes());
+      file.write(offset,
+                 IndexPage::freePage(index_.format_, std::exchange(state.firstFree, offset)));
       index_.pages_.erase(offset);
     }
     if (!retired_.empty()) state.write(file);
@@ -259,7 +260,7 @@ void IndexFile::removeAll() {
   alter([&] {
     state_ = {.changes = ++state_.changes, .root = kPageLength};
     pages_.clear();
-    file_->write(0, headerPage(format_, state_) + IndexPage(format_, 0).bytes());
+    file_->write(0, headerPage(format_, state_) + IndexPage(format_).bytes());
     file_->truncate(2 * kPageLength);
   });
 }

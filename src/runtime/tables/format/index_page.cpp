@@ -29,17 +29,15 @@ std::string_view itemOf(const File& file, std::string_view page, size_t slot, si
 
 }  // namespace
 
-IndexPage::IndexPage(const KeyFormat& format, std::uint32_t child)
+IndexPage::IndexPage(const KeyFormat& format, size_t count)
     : itemLength_(kKeyAt + format.size),
       capacity_(format.pageCapacity()),
-      items_(itemLength_, '\0') {
-  setChild(0, child);
-}
+      items_((count + 1) * itemLength_, '\0') {}
 
 IndexPage IndexPage::read(const File& file, const KeyFormat& format, std::uint32_t offset) {
   const std::string stored = readPage(file, offset);
   const size_t count = load<std::uint16_t>(stored, 0);
-  IndexPage page(format, 0);
+  IndexPage page(format);
   if (count > page.capacity_) file.failDamaged("a page counts more keys than it can hold");
   page.items_.clear();
   for (size_t slot = 0; slot < count; ++slot) {
@@ -53,6 +51,12 @@ IndexPage IndexPage::read(const File& file, const KeyFormat& format, std::uint32
 
 std::uint32_t IndexPage::readNextFree(const File& file, std::uint32_t offset) {
   return load<std::uint32_t>(itemOf(file, readPage(file, offset), 0, kRecordAt), 0);
+}
+
+std::string IndexPage::freePage(const KeyFormat& format, std::uint32_t nextFree) {
+  IndexPage page(format);
+  page.setChild(0, nextFree);
+  return page.bytes();
 }
 
 std::string IndexPage::bytes() const {

@@ -18,13 +18,14 @@ struct EntryView {
 /// what sorts before entry `slot`; there is one child more than entries, and a leaf's are all 0.
 class IndexPage {
  public:
-  /// Without entries, and with one child.
-  IndexPage(const KeyFormat& format, std::uint32_t child);
+  /// A leaf whose `count` entries are yet to be set.
+  explicit IndexPage(const KeyFormat& format, size_t count = 0);
 
   /// A page that is not sound in itself is the damaged-file error.
   static IndexPage read(const File& file, const KeyFormat& format, std::uint32_t offset);
   /// What a free page has to tell: the next free one.
   static std::uint32_t readNextFree(const File& file, std::uint32_t offset);
+  static std::string freePage(const KeyFormat& format, std::uint32_t nextFree);
   /// The page as it is stored.
   std::string bytes() const;
 
