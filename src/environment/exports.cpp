@@ -15,6 +15,7 @@
 #include "environment/single_instance.h"
 #include "environment/startup.h"
 #include "environment/stopping.h"
+#include "environment/table_fields.h"
 #include "environment/unique_names.h"
 #include "environment/windows_functions.h"
 #include "environment/work_folders.h"

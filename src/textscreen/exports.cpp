@@ -1,6 +1,7 @@
 #include "kreto/exports.h"
 #include "common/adapter.h"
 #include "common/entry_point.h"
+#include "textscreen/amounts.h"
 #include "textscreen/centered_text.h"
 #include "textscreen/color_sets.h"
 #include "textscreen/document_date.h"
