@@ -27,7 +27,7 @@ TEST(Place, WritesTheRoundedNumberOrZeroWithAReport) {
       "ima kapacitet\t ( 7 cela, 2 decimala )\rNije uspeo upis broja: 999999.999\r"
       "Upisana je NULA.\r \rExe modul:\t " +
       programFileName() + "\rProcedura:\t knjizi\rLinija:\t\t ";
-  const std::string line = std::to_string(__LINE__ + 3);
+  const std::string line = std::to_string(__LINE__ + 4);
   const test::User user([&](test::Desktop& desktop) {
     test::answerBox(desktop, {"Saldo kupca", report + line});
   });
