@@ -1,0 +1,20 @@
+#pragma once
+
+// Two files of one remote folder in one call. Both functions take exactly eight texts, of which the
+// first four are the site, the user, the password and the folder (blank for the one of the login).
+// A site that cannot be reached is reported in a box. Then, and with any other count of arguments
+// or a folder that cannot be entered, nothing is touched and the result is 0 or an empty array.
+
+#include "common/arguments.h"
+
+namespace kreto::programs {
+
+/// After the folder come a remote name and its local path, twice; a blank remote name asks for no
+/// file. Gives 1 when every file that was asked for arrived, else 0.
+Value C_FTP_DOWNLOAD(Arguments arguments);
+
+/// After the folder come a local path and its remote name, twice. A remote file that cannot be
+/// replaced stays as it was. Gives the folder's sorted listing: name, date and time as texts.
+Value C_FTP_UPLOAD(Arguments arguments);
+
+}  // namespace kreto::programs

@@ -1,0 +1,90 @@
+#include "dialogue.h"
+#include "support/boxes.h"
+#include "support/files.h"
+#include "support/servers.h"
+
+namespace kreto::test {
+namespace {
+
+using namespace testing;
+
+template <class... Names>
+Value call(const Export& function, const FtpSite& site, const Names&... names) {
+  const Value result = function(site.address(), site.user(), site.kPassword, names...);
+  EXPECT_FALSE(isWaitDisplayOpen());
+  return result;
+}
+
+TEST(FtpPair, TheDownloadIsOneOnlyWhenAllThatWasAskedForArrived) {
+  const FtpSite site;
+  writeFile(site.path("pub\\a"), "first");
+  writeFile(site.path("pub\\b"), "second");
+  writeFile(site.path("a"), "wrong folder");
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, site, "pub", "a", "1", "b", "2"), 1);
+  EXPECT_EQ(readFile("1") + readFile("2"), "firstsecond");
+
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, site, "pub", "missing", "1", "a", "2"), 0);
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, site, "nema", "a", "1", "", ""), 0);
+  EXPECT_EQ(readFile("1") + readFile("2"), "firstfirst");
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, site, "", " ", "", "a", "2"), 1);
+  site.waitForSessions(0);
+}
+
+TEST(FtpPair, TheUploadReplacesTwoFilesAndListsTheFolder) {
+  setDateFormat("dd.mm.yyyy");
+  writeFile("1", "first");
+  writeFile("2", "second");
+  for (const char* kind : {"user", "strict"}) {
+    const FtpSite site(kind);
+    writeFile(site.path("pub\\a"), "old");
+    writeFile(site.path("pub\\c"));
+    setFileDate(site.path("pub\\c"), 2001, 3, 15);
+    const Array listing = call(C_FTP_UPLOAD, site, "pub", "1", "a", "2", "b").asArray();
+    EXPECT_EQ(readFile(site.path("pub\\a")) + readFile(site.path("pub\\b")), "firstsecond") << kind;
+    ASSERT_EQ(listing.size(), 3u) << kind;
+    EXPECT_EQ(listing[2], (Array{"c", "15.03.2001", "12:00:00"}));
+  }
+}
+
+TEST(FtpPair, TheUploadLosesNothingThatItCannotReplace) {
+  const FtpSite site;
+  writeFile("new", sampleBytes(5000));
+  const std::vector<std::string> names = {"a", "aborted", "folder\\file", "lost"};
+  for (const std::string& name : names) writeFile(site.path(name), "old");
+
+  EXPECT_EQ(call(C_FTP_UPLOAD, site, "nema", "new", "a", "new", "b"), Array());
+  EXPECT_EQ(call(C_FTP_UPLOAD, site, "/", "missing", "a", "new", "aborted").asArray().size(), 4u);
+  call(C_FTP_UPLOAD, site, "/", "new", "folder", "new", "lost");
+  for (const std::string& name : names) EXPECT_EQ(readFile(site.path(name)), "old") << name;
+}
+
+TEST(FtpPair, AUserWhoMayNotRenameCanOnlyAddFiles) {
+  const FtpSite site("norename");
+  writeFile("new", "new");
+  writeFile(site.path("a"), "old");
+  EXPECT_EQ(call(C_FTP_UPLOAD, site, "", "new", "a", "new", "b").asArray().size(), 2u);
+  EXPECT_EQ(readFile(site.path("a")) + readFile(site.path("b")), "oldnew");
+}
+
+TEST(FtpPair, ASiteThatCannotBeReachedIsReportedWithoutAPassword) {
+  const User user([](Desktop& desktop) {
+    for (const std::string& site : {FtpSite::address(), std::string("ftp://ana:***@127.0.0.1")}) {
+      answerBox(desktop, {"Nema pristupa FTP serveru",
+                          "Web lokaciji " + site +
+                              " ne može se pristupiti\r\n"
+                              "Pogrešna lokacija ili pogrešni parametri za FTP pristup",
+                          BoxIcon::Error});
+    }
+  });
+  EXPECT_EQ(C_FTP_DOWNLOAD(FtpSite::address(), "ana", "wrong", "", "a", "1", "b", "2"), 0);
+  EXPECT_EQ(C_FTP_UPLOAD("ftp://ana:99999tajna@127.0.0.1", "", "", "", "", "", "", ""), Array());
+  EXPECT_FALSE(isWaitDisplayOpen());
+}
+
+TEST(FtpPair, TakesExactlyEightArguments) {
+  EXPECT_EQ(C_FTP_DOWNLOAD(1, 2, 3, 4, 5, 6, 7), 0);
+  EXPECT_EQ(C_FTP_UPLOAD(1, 2, 3, 4, 5, 6, 7, 8, 9), Array());
+}
+
+}  // namespace
+}  // namespace kreto::test
