@@ -5,8 +5,9 @@ HTTP and then one for HTTPS with each certificate, which is a file that holds it
 /MANNER/PATH answers with the file FOLDER/PATH, always of the same date, in one of these manners:
 
   plain      as any server would
-  chunked    without saying the length beforehand
+  chunked    without saying the length, except to HEAD
   cut        with half of the body, and then it hangs up
+  chunkedcut both of these
   undated    without "last-modified"
   headonly   with an error page for GET
   private    only to the user "ana" with the password "tajna"
@@ -50,12 +51,12 @@ class Request(http.server.BaseHTTPRequestHandler):
     do_HEAD = do_GET
 
     def answer(self, status, headers, body=b"", manner="plain"):
-        if manner == "chunked":
+        if "chunked" in manner and self.command == "GET":
             headers["Transfer-Encoding"] = "chunked"
             body = b"%x\r\n%b\r\n0\r\n\r\n" % (len(body), body)
         else:
             headers["Content-Length"] = len(body)
-        if manner == "cut":
+        if "cut" in manner:
             body = body[: len(body) // 2]
             self.close_connection = True
         self.send_response(status)

@@ -178,7 +178,7 @@ bool START_DLL_PROGRAMA(Opt<std::string> file, Opt<std::string> function,
 
 void RUN__SHELL(Opt<std::string> parameters, Opt<std::string> path, Opt<bool> noWait) {
   const Routine routine;
-  startOrAdvise(path.value_or(commandInterpreter()), parameters.value_or(""), noWait == false);
+  startOrAdvise(path.value_or(commandInterpreter()), parameters.value_or(""), noWait != true);
 }
 
 void TEST_STARTUJ_EXE() {

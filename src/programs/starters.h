@@ -49,7 +49,8 @@ bool START_DLL_PROGRAMA(Opt<std::string> file = {}, Opt<std::string> function = 
                         Opt<std::string> parameters = {}, Opt<std::string> title = {},
                         gui::Part window = {});
 
-/// Starts the program at `path`; without one, the command interpreter.
+/// Starts the program at `path`; without one, the command interpreter. This one waits unless
+/// `noWait` is true.
 void RUN__SHELL(Opt<std::string> parameters = {}, Opt<std::string> path = {},
                 Opt<bool> noWait = {});
 

@@ -1,5 +1,6 @@
 #include "programs/update.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,12 @@ struct Update {
   std::string path;
 };
 
+/// What the server says of an update before it is downloaded.
+struct Offer {
+  Moment published;
+  std::int64_t leastSize;
+};
+
 std::string boxText(const Lines& lines) { return join(lines, ";") + ";"; }
 
 void showError(const Lines& lines, const std::string& title) {
@@ -63,14 +70,15 @@ std::string whyNoDate(const HttpClient& client) {
                                                          : client.statusText();
 }
 
-/// Nothing, after a box, when the server does not tell.
-Opt<Moment> askWhenPublished(const Update& update) {
+/// Nothing, after a box, when the server does not tell its date.
+Opt<Offer> askForOffer(const Update& update) {
   const HttpClient client = underWaitDisplay("DOWNLOAD ZADNJE DOPUNE", [&] {
     return HttpClient(update.address, HttpClient::Method::Head);
   });
   const Moment published = momentOfHttpDate(client.getHeader("last-modified"));
-  if (client.getStatusCode() == HttpClient::kStatusOk && !published.date.isEmpty())
-    return published;
+  if (client.getStatusCode() == HttpClient::kStatusOk && !published.date.isEmpty()) {
+    return Offer{published, std::max<std::int64_t>(client.contentLength().value_or(0), 1)};
+  }
   showError({statusLine(client), whyNoDate(client)}, kRefusalTitle);
   return {};
 }
@@ -95,10 +103,11 @@ void showComparison(const Update& update, Date published) {
 enum class Download { Saved, Refused, Failed };
 
 /// Tells the user of anything but success.
-Download download(const Update& update, const Moment& published) {
+Download download(const Update& update, const Offer& offer) {
   Opt<HttpClient> client;
   const bool saved = underWaitDisplay("DOWNLOAD ZADNJE DOPUNE PROGRAMA", [&] {
-    return client.emplace(update.address, HttpClient::Method::Get).getFile(update.path);
+    client.emplace(update.address, HttpClient::Method::Get);
+    return client->getFile(update.path, offer.leastSize);
   });
   if (client->getStatusCode() != HttpClient::kStatusOk) {
     showError({statusLine(*client), "ZADNJA DOPUNA PROGRAMA NIJE PREUZETA"},
@@ -113,7 +122,7 @@ Download download(const Update& update, const Moment& published) {
     return Download::Failed;
   }
 
-  setLastWrite(update.path, published);
+  setLastWrite(update.path, offer.published);
   if (file->size > 0) return Download::Saved;
   showError({"PREUZIMANJE Dopune Programa:", update.path, "oštetilo je Program.", " ",
              "Preuzmite Program sa interneta:", kIndent + std::string(KRETO_DOWNLOAD_PAGE)},
@@ -148,15 +157,15 @@ Opt<bool> HTTP_PREUZMI_ZADNJU_VERZIJU_PROGRAMA(Opt<std::string> address) {
     return {};
   }
 
-  const Opt<Moment> published = askWhenPublished(update);
-  if (!published) return {};
-  showComparison(update, published->date);
+  const Opt<Offer> offer = askForOffer(update);
+  if (!offer) return {};
+  showComparison(update, offer->published.date);
   if (!messages::C__NEDA("PREUZIMANJE ZADNJE DOPUNE PROGRAMA", "DOWNLOAD I INSTALACIJA", {},
                          kFont)) {
     return {};
   }
 
-  const Download outcome = download(update, *published);
+  const Download outcome = download(update, *offer);
   if (outcome == Download::Saved) install(update);
   return outcome == Download::Failed ? false : Opt<bool>();
 }

@@ -20,6 +20,8 @@ HOST_PROGRAM(outdatedProgram) {
   FAIL() << "the program did not end";
 }
 
+HOST_PROGRAM(setupProgram) { writeFile("updated"); }
+
 void answerQuestion(Desktop& desktop, const std::string& button) {
   desktop.waitFor("DOWNLOAD I INSTALACIJA").push(button);
 }
@@ -81,7 +83,7 @@ TEST_F(Update, AnArchiveReplacesTheProgramThatWasRunning) {
 }
 
 TEST_F(Update, AProgramIsRun) {
-  installHost("updateProgram", "E:\\setup.exe");
+  installHost("setupProgram", "E:\\setup.exe");
   site.publish("setup.exe", readFile("E:\\setup.exe"));
   Desktop desktop;
   Host host("outdatedProgram", {.arguments = {site.address("setup.exe")}});
@@ -146,14 +148,17 @@ TEST_F(Update, AFailedDownloadKeepsTheOldCopyAndInstallsNothing) {
     agreeToDownload(desktop);
     readBox(desktop, "STOP DOŠLO JE DO GREŠKE",
             StartsWith("Status: 503;ZADNJA DOPUNA PROGRAMA NIJE PREUZETA;"));
-    agreeToDownload(desktop);
-    answerBox(desktop, {"STOP",
-                        "PREUZIMANJE Dopune Programa \r\n     a.exe\r\nu računar nije uspelo\r\n"
-                        " \r\nPONOVITE PREUZIMANJE",
-                        BoxIcon::Error});
+    for (int i = 0; i < 2; ++i) {
+      agreeToDownload(desktop);
+      answerBox(desktop, {"STOP",
+                          "PREUZIMANJE Dopune Programa \r\n     a.exe\r\nu računar nije uspelo\r\n"
+                          " \r\nPONOVITE PREUZIMANJE",
+                          BoxIcon::Error});
+    }
   });
   EXPECT_EQ(update(site.address("a.exe", "headonly")), NIL);
   EXPECT_EQ(update(site.address("a.exe", "cut")), false);
+  EXPECT_EQ(update(site.address("a.exe", "chunkedcut")), false);
   EXPECT_EQ(readFile("a.exe"), "old");
   EXPECT_FALSE(exists("START.CMD"));
 }

@@ -120,13 +120,18 @@ std::string HttpClient::getHeader(std::string_view name) const {
   return query(HTTP_QUERY_CUSTOM, name);
 }
 
-bool HttpClient::getFile(std::string_view path) {
+Opt<std::int64_t> HttpClient::contentLength() const {
+  const std::string length = getHeader("content-length");
+  return length.empty() ? Opt<std::int64_t>() : Number::parse(length).toInt64();
+}
+
+bool HttpClient::getFile(std::string_view path, std::int64_t leastSize) {
   if (getStatusCode() != kStatusOk) return false;
-  const std::string promised = getHeader("content-length");
+  const Opt<std::int64_t> promised = contentLength();
   Replacement replacement(path);
   const Opt<std::int64_t> size = saveBody(request_.get(), replacement.path());
   // A connection that ends early reads like the end of the body.
-  const bool whole = size && (promised.empty() ? *size > 0 : *size == Number::parse(promised));
+  const bool whole = size && (promised ? size == promised : *size >= leastSize);
   return whole && replacement.commit();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/value.h"
 #include "runtime/system/internet_handle.h"
 
 namespace kreto {
@@ -25,10 +27,13 @@ class HttpClient {
   std::string statusText() const;
   /// Empty when the answer has no such header.
   std::string getHeader(std::string_view name) const;
+  /// The length of the body, if the answer says it.
+  Opt<std::int64_t> contentLength() const;
 
   /// Makes the body of an answer with `kStatusOk` the content of the file. With any other answer,
-  /// or a body that does not arrive whole, it is false and the file stays as it was.
-  [[nodiscard]] bool getFile(std::string_view path);
+  /// or a body that does not arrive whole, it is false and the file stays as it was. Where the
+  /// answer does not say its length, a body of less than `leastSize` counts as cut short.
+  [[nodiscard]] bool getFile(std::string_view path, std::int64_t leastSize = 1);
 
  private:
   Failure follow(std::string address, Method method);
