@@ -51,6 +51,7 @@ TEST(FtpLogin, AFailureSetsTheErrorForGoodAndCommandsAreFalse) {
 
   EXPECT_EQ(newFtp("127.0.0.1:1")->send("open"), false);
   EXPECT_EQ(newFtp()->send("open"), false);
+  EXPECT_THAT(errorOf([] { newFtp("host", "ana", 4711); }), EndsWith("a text, not a number"));
   EXPECT_EQ(newFtp(FtpSite::address(), site.user(), "tajna\r\nMKD a")->send("open"), false);
 }
 
