@@ -26,17 +26,22 @@ HostOptions program(const std::string& path, const std::string& title,
   return {.path = path, .arguments = {title, guard}};
 }
 
+HWND minimize(const Window& window) {
+  const auto handle = static_cast<HWND>(window.handle());
+  ShowWindow(handle, SW_MINIMIZE);
+  waitUntil([&] { return IsIconic(handle); });
+  return handle;
+}
+
 TEST(SingleInstance, ASecondCopyRestoresTheFirstAndEnds) {
   Desktop desktop;
   Host first("guarded", program("ŽIRO RAČUN.EXE", "Izvodi", "XRUN_STOP()"));
   const Window window = desktop.waitFor("Izvodi");
-  const auto handle = static_cast<HWND>(window.handle());
 
   for (const HostOptions& options : {program("ŽIRO RAČUN.EXE", "Drugi", "XRUN_STOP()"),
                                      program("E:\\žiro račun.exe", "Drugi", "RUN_STOP()"),
                                      program("PLATE.EXE", "Drugi", "WRUN_STOP('izvodi')")}) {
-    ShowWindow(handle, SW_MINIMIZE);
-    waitUntil([&] { return IsIconic(handle); });
+    const HWND handle = minimize(window);
     Host second("guarded", options);
     EXPECT_EQ(second.wait(), 0);
     EXPECT_EQ(second.output(), "");
@@ -46,11 +51,11 @@ TEST(SingleInstance, ASecondCopyRestoresTheFirstAndEnds) {
 }
 
 TEST(SingleInstance, FindsAProgramOrATitle) {
-  Host ledger("guarded", program("KNJIGA.EXE", " Glavna knjiga Čačak"));
   Host untitled("guarded", program("BEZ.EXE", ""));
-  ledger.readLine();
   untitled.readLine();
-  const Value foreground = GETFOREGROUNDWINDOW();
+  Desktop desktop;
+  Host ledger("guarded", program("KNJIGA.EXE", " Glavna knjiga Čačak"));
+  const HWND window = minimize(desktop.waitForTitleWith("Glavna knjiga"));
 
   struct Case {
     Value program, title, exact;
@@ -72,7 +77,7 @@ TEST(SingleInstance, FindsAProgramOrATitle) {
   for (const auto& [name, title, exact, found] : cases) {
     EXPECT_EQ(ISAPPRUNNING(name, title, false, exact), found) << name << ", " << title;
   }
-  EXPECT_EQ(GETFOREGROUNDWINDOW(), foreground);
+  EXPECT_TRUE(IsIconic(window));
 }
 
 TEST(SingleInstance, FindsAProgramBehindHundredsOfOthers) {
