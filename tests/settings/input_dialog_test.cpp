@@ -11,10 +11,10 @@ TEST(InputDialog, GivesTheTrimmedTextUnlessCancelled) {
     std::function<void(const Window&)> leave;
     const char* result;
   } ways[] = {
-      {[](const Window& dialog) { dialog.press(Key::Enter); }, "abc Đurđa"},
-      {[](const Window& dialog) { dialog.press(Key::Esc); }, "abc Đurđa"},
-      {[](const Window& dialog) { dialog.children("Button")[0].click(); }, "abc Đurđa"},
-      {[](const Window& dialog) { dialog.press(Key::Tab, Key::Esc); }, "abc Đurđa"},
+      {[](const Window& dialog) { dialog.press(Key::Enter); }, "abc ŽIČA"},
+      {[](const Window& dialog) { dialog.press(Key::Esc); }, "abc ŽIČA"},
+      {[](const Window& dialog) { dialog.children("Button")[0].click(); }, "abc ŽIČA"},
+      {[](const Window& dialog) { dialog.press(Key::Tab, Key::Esc); }, "abc ŽIČA"},
       {[](const Window& dialog) { dialog.children("Button")[1].click(); }, ""},
       {[](const Window& dialog) { dialog.press(Key::Tab, Key::Tab, Key::Enter); }, ""},
   };
@@ -23,7 +23,7 @@ TEST(InputDialog, GivesTheTrimmedTextUnlessCancelled) {
       const Window dialog = desktop.waitFor(" © Zadaj:");
       dialog.close();
       dialog.press(Key::End);
-      dialog.type(" Đurđa ");
+      dialog.type(" ŽIČA ");
       screenshot("input_dialog");
       way.leave(dialog);
     });
