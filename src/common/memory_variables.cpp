@@ -161,6 +161,7 @@ Number Variable::number() {
 }
 
 void Variable::update(const Value& value) {
+  if (foundInEra_ == era && !public_) return;
   {
     const std::lock_guard lock(publics().mutex);
     // Up to arrays, an old value has no destructor that could use variables.

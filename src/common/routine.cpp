@@ -30,10 +30,11 @@ Routine::Routine(std::source_location where) : Routine({}, where) {}
 Routine::Routine(std::string_view name, std::source_location where)
     : name_(name),
       function_(where.function_name()),
-      caller_(std::exchange(innermostRoutine, this)),
+      innermost_(innermostRoutine),
+      caller_(std::exchange(innermost_, this)),
       line_(static_cast<int>(where.line())) {}
 
-Routine::~Routine() { innermostRoutine = caller_; }
+Routine::~Routine() { innermost_ = caller_; }
 
 const Routine* Routine::innermost() { return innermostRoutine; }
 

@@ -33,6 +33,8 @@ class Routine {
 
   std::string_view name_;
   const char* function_;
+  /// Where this thread notes its innermost routine, which is slow to find out twice.
+  const Routine*& innermost_;
   const Routine* caller_;
   mutable int line_;
   mutable std::vector<std::pair<std::string, Value>> privates_;

@@ -37,12 +37,16 @@ struct Bar {
 
   int squares() const { return size.height < 0 ? 0 : Number(size.width / pitch(), 0).toInt(); }
   double pitch() const { return size.height + 1; }
+};
 
-  /// The edges of the squares lie on half pixels.
+/// A bar on the screen. It looks the same until it is filled beyond its last square.
+struct ShownBar {
+  Bar bar;
+  double lastEdge = 0;
+
   bool looksLike(const Bar& other) const {
-    const auto halfPixels = [](double length) { return static_cast<int>(2 * length); };
-    return size == other.size && color == other.color &&
-           halfPixels(filled) == halfPixels(other.filled);
+    return bar.size == other.size && bar.color == other.color && other.filled >= bar.filled &&
+           other.filled <= lastEdge;
   }
 };
 
@@ -57,7 +61,7 @@ struct Gauge {
 struct OpenDialog {
   Scoped<XbpDialog> window;
   std::shared_ptr<XbpPresSpace> surface;
-  Bar shown;
+  ShownBar shown;
   Gauge gauge;
 };
 
@@ -84,7 +88,7 @@ Bar barOf(Size size, Number current, Number maximum, Gauge& gauge) {
   return {size, std::min(std::max(filled, -1.0), size.width), Color{gauge.color.number().toInt()}};
 }
 
-void draw(XbpPresSpace& surface, const Bar& bar) {
+ShownBar draw(XbpPresSpace& surface, const Bar& bar) {
   const auto [width, height] = bar.size;
   surface.setColor(Color::White);
   surface.fillBox({1 + bar.filled, 1}, {std::max(width, 1 + bar.filled), height});
@@ -92,12 +96,13 @@ void draw(XbpPresSpace& surface, const Bar& bar) {
   surface.setColor(bar.color);
   const double side = height - 2;
   double x = std::max(2.0, 2 + (width - bar.squares() * bar.pitch()) / 2);
+  memvar::setPublic(kSquares, bar.squares());
   // The square into which the filled part reaches is the last one.
   for (int left = bar.squares(); left > 0 && x + side < width; --left, x += bar.pitch()) {
     surface.fillBox({x, 3}, {x + side, height - 1});
-    if (x + side >= bar.filled) break;
+    if (x + side >= bar.filled) return {bar, x + side};
   }
-  memvar::setPublic(kSquares, bar.squares());
+  return {bar, width};
 }
 
 void closeDialog() {
@@ -164,9 +169,7 @@ void INCREMENT(const Value& step) {
 
   const Number maximum = gauge.maximum.number();
   const Bar bar = barOf({kTrackSize.width, barHeight(maximum.value())}, current, maximum, gauge);
-  if (bar.looksLike(dialog->shown)) return;
-  draw(*dialog->surface, bar);
-  dialog->shown = bar;
+  if (!dialog->shown.looksLike(bar)) dialog->shown = draw(*dialog->surface, bar);
 }
 
 void DISPLAYHORIZ(XbpPresSpace& surface, Size size, Opt<Array> attributes) {
