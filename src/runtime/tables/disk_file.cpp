@@ -108,18 +108,12 @@ OwnedHandle openHandle(const std::wstring& path, Access access, DWORD dispositio
 
 }  // namespace
 
-std::unique_ptr<File> tryOpenFile(const std::string& path, Access access) {
+std::unique_ptr<File> openFile(const std::string& path, Access access) {
   const std::wstring wide = toWide(path);
   OwnedHandle handle = openHandle(wide, access, OPEN_EXISTING);
-  if (handle) return std::make_unique<DiskFile>(path, !access.exclusive, std::move(handle));
-  if (GetLastError() != ERROR_SHARING_VIOLATION) failTo("opened", path);
-  return nullptr;
-}
-
-std::unique_ptr<File> openFile(const std::string& path, Access access) {
-  std::unique_ptr<File> file = tryOpenFile(path, access);
-  if (!file) failBusy(path);
-  return file;
+  if (!handle && GetLastError() == ERROR_SHARING_VIOLATION) failBusy(path);
+  if (!handle) failTo("opened", path);
+  return std::make_unique<DiskFile>(path, !access.exclusive, std::move(handle));
 }
 
 void rewriteFile(const std::string& path, const std::function<void(File&)>& fill) {

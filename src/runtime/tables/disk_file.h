@@ -12,9 +12,7 @@ struct Access {
   bool readOnly = false;
 };
 
-/// Null when the share modes of others stand in the way; any other refusal is a run-time error.
-std::unique_ptr<File> tryOpenFile(const std::string& path, Access access);
-/// The same, with the busy-file error in place of null.
+/// A refusal is a run-time error; the busy-file error when the share modes of others are the cause.
 std::unique_ptr<File> openFile(const std::string& path, Access access);
 
 /// Has `fill` write a new file, which then takes the place of the one at `path`. After an error the

@@ -106,7 +106,8 @@ class Table {
   /// Makes the index, opens it as the controlling order and goes to its top. An earlier file of
   /// that name, which nobody may have open, is replaced only by a complete index.
   void createIndex(std::string_view file, std::string_view key, const IndexOptions& options = {});
-  /// The key in the file may call only the plain functions and those that the host registered.
+  /// The key in the file may call only the plain functions and those that the host registered;
+  /// one that cannot be evaluated so is the damaged-file error.
   void openIndex(std::string_view file);
   void closeIndexes();
   int orderCount() const { return static_cast<int>(orders_.size()); }

@@ -113,12 +113,14 @@ void Table::createIndex(std::string_view file, std::string_view key, const Index
 void Table::openIndex(std::string_view file) {
   leave();
   IndexFile index(openFile(pathToOpen(file, kIndexExtension), access_));
-  Expression key = compile(index.format().expression, true);
-  const Value blankKey = evaluateOn(blank_, [&] { return key.evaluate(); });
-  if (!blankKey.isNumber() && sizeOf(blankKey) > index.format().size) {
-    index.file().failDamaged("its keys are shorter than those of the table");
-  }
-  addOrder(std::move(index), std::move(key));
+  Opt<Expression> key;
+  const Opt<Error> error = attempt([&] {
+    key = compile(index.format().expression, true);
+    const Value blankKey = evaluateOn(blank_, [&] { return key->evaluate(); });
+    if (!blankKey.isNumber() && sizeOf(blankKey) > index.format().size) fail("it is too long");
+  });
+  if (error) index.file().failDamaged("its key does not suit the table: " + error->description);
+  addOrder(std::move(index), std::move(*key));
   if (orderCount() == 1) {
     setOrder(1);
     goTop();

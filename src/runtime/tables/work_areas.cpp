@@ -72,25 +72,25 @@ void create(std::string_view file, const std::vector<Field>& fields) {
   }
 }
 
-Table* tryUse(std::string_view file, const UseOptions& options) {
+Table& use(std::string_view file, const UseOptions& options) {
   close();
   const int area = selectedArea();
   const Access access{options.exclusive, options.readOnly};
   // A handler may want to delete or mend the file, so it is closed before the handler runs.
   failAfterUnwinding([&] {
-    if (std::unique_ptr<File> opened = tryOpenFile(pathToOpen(file), access)) {
-      std::string alias = aliasFor(opened->path(), options);
-      areas().emplace(area,
-                      std::make_unique<Table>(area, std::move(alias), access, std::move(opened)));
-    }
+    std::unique_ptr<File> opened = openFile(pathToOpen(file), access);
+    std::string alias = aliasFor(opened->path(), options);
+    areas().emplace(area,
+                    std::make_unique<Table>(area, std::move(alias), access, std::move(opened)));
   });
-  return tableIn(area);
+  return current();
 }
 
-Table& use(std::string_view file, const UseOptions& options) {
-  Table* const table = tryUse(file, options);
-  if (!table) failBusy(pathToOpen(file));
-  return *table;
+Table* tryUse(std::string_view file, const UseOptions& options) {
+  close();
+  const Opt<Error> error = attempt([&] { use(file, options); });
+  if (error && error->subCode != kFileBusy) fail(*error);
+  return currentOrNull();
 }
 
 Table* tableIn(int area) {

@@ -107,7 +107,8 @@ TEST(Orders, AKeyFromAFileCallsNoExportAndNoKeyClosesItsTable) {
 
   registerFunction("KLJUC", counted, FunctionKind::Export);
   calls = 0;
-  EXPECT_THAT(errorOf([] { use("KUPCI").openIndex("KUPCI"); }), HasSubstr("not allowed"));
+  EXPECT_THAT(errorOf([] { use("KUPCI").openIndex("KUPCI"); }),
+              testing::AllOf(HasSubstr("not allowed"), HasSubstr("8999")));
   EXPECT_EQ(calls, 0);
 
   registerFunction("KLJUC", block([] { close(); }));

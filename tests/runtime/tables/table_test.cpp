@@ -107,6 +107,10 @@ TEST(WorkAreas, TellBusyDamagedAndMissingTablesApart) {
   EXPECT_EQ(subCodeOf("NEMA"), kFileRefused);
   EXPECT_THAT(errorOf([] { createCustomers("KUPCI"); }), HasSubstr("held by another user"));
   EXPECT_EQ(namesOf(*tableIn(1)), "a");
+
+  closeAll();
+  const test::HeldFile memos("KUPCI.DBT");
+  EXPECT_EQ(tryUse("KUPCI"), nullptr);
 }
 
 HOST_PROGRAM(endsWithAChangedRecord) {
