@@ -17,7 +17,7 @@ using test::FtpSite;
 constexpr size_t kMegabyte = 1024 * 1024;
 constexpr size_t kFileSize = 50 * kMegabyte;
 constexpr DWORD kBlockSize = 1024;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr char kFile[] = "data.bin";
 
 /// The same file here and on the server, with our session and a bare one.
