@@ -28,6 +28,12 @@ size_t leadingDigits(std::string_view text) {
   return static_cast<size_t>(std::ranges::find_if_not(text, isDigit) - text.begin());
 }
 
+/// Whether a thousands separator could follow the first digits, as in "1.234" but not in "0.125".
+bool startsWithGroup(std::string_view text) {
+  text.remove_prefix(std::ranges::find_if(text, isDigit) - text.begin());
+  return !text.empty() && text.front() != '0' && leadingDigits(text) <= kDigitsInGroup;
+}
+
 void dropLeadingZeros(std::string& digits) { digits.erase(0, digits.find_first_not_of('0')); }
 
 }  // namespace
@@ -144,9 +150,10 @@ size_t NumberEditor::closeWholePart() {
 
 std::string NumberEditor::ungrouped(std::string_view written) const {
   // In "1,234" only the template can tell what the comma is.
-  const bool lastMarkGroups = contains(template_.pattern(), ",") &&
-                              written.find(template_.decimalMark()) == std::string_view::npos;
   const size_t lastMark = written.find_last_of(".,");
+  const bool lastMarkGroups = contains(template_.pattern(), ",") &&
+                              written.find(template_.decimalMark()) == std::string_view::npos &&
+                              startsWithGroup(written.substr(0, lastMark));
   std::string plain;
   for (size_t i = 0; i < written.size(); ++i) {
     const bool groups = isDecimalMark(written[i]) && (i != lastMark || lastMarkGroups) &&

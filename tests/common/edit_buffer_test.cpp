@@ -184,6 +184,7 @@ TEST_F(EditBufferTest, TakesPastedAmountsInEitherNotation) {
       {"99,999.99", " 1,234.50\r\n", 1234.5}, {"99,999.99", "1.234,50 din", 1234.5},
       {"99,999.99", "12,50", 12.5},           {"99,999.99", "-1,234", -1234},
       {"@E 99,999.99", "1.234", 1234},        {"9999.999", "1,250", 1.25},
+      {"@E 9,999.999", "0.125", 0.125},       {"@E 9,999,999.999", "1234.567", 1234.567},
   };
   for (const auto& [picture, pasted, amount] : cases) {
     EditBuffer buffer = edit(7, picture);
