@@ -110,11 +110,6 @@ Opt<char> CharacterEditor::fitMoved(char c, size_t from, size_t to) const {
   return c == ' ' || pattern_[from] == pattern_[to] ? c : fit(c, to);
 }
 
-size_t CharacterEditor::stopFrom(size_t index) const {
-  while (index < text_.size() && !isStop(index)) ++index;
-  return std::min(index, text_.size());
-}
-
 /// Typing the literal that ends a group goes on to the next group; "1." in a date becomes "01.".
 Opt<FieldEditor::Typed> CharacterEditor::typeSeparator(char c, size_t index) {
   size_t first = index;

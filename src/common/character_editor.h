@@ -25,8 +25,6 @@ class CharacterEditor final : public FieldEditor {
   Opt<char> fit(char c, size_t index) const;
   /// The same for a character that an insertion or a deletion moves.
   Opt<char> fitMoved(char c, size_t from, size_t to) const;
-  /// The first placeholder from `index` on, or the length of the text.
-  size_t stopFrom(size_t index) const;
 
   Opt<Typed> typeSeparator(char c, size_t index);
   void pushRight(size_t index);

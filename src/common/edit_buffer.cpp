@@ -98,14 +98,14 @@ void EditBuffer::left() {
 }
 
 void EditBuffer::right() {
-  const size_t next = stopFrom(cursor_ + 1);
+  const size_t next = editor_->stopFrom(cursor_ + 1);
   const bool canMove = next > cursor_ && editor_->isStop(next);
   moveTo(canMove ? next : cursor_);
   typedOut_ = !canMove;
 }
 
 void EditBuffer::wordRight() {
-  const size_t next = stopFrom(nextWord());
+  const size_t next = editor_->stopFrom(nextWord());
   moveTo(editor_->isStop(next) ? next : cursor_);
 }
 
@@ -140,12 +140,6 @@ void EditBuffer::moveTo(size_t index) {
 
 size_t EditBuffer::indexOf(int position) const {
   return static_cast<size_t>(std::clamp(position, 1, length() + 1) - 1);
-}
-
-size_t EditBuffer::stopFrom(size_t index) const {
-  const size_t size = text().size();
-  while (index < size && !editor_->isStop(index)) ++index;
-  return std::min(index, size);
 }
 
 Opt<size_t> EditBuffer::stopBefore(size_t index) const {

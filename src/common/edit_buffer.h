@@ -80,10 +80,10 @@ class EditBuffer {
 
   void left();
   void right();
-  void wordLeft() { moveTo(stopFrom(previousWord())); }
+  void wordLeft() { moveTo(editor_->stopFrom(previousWord())); }
   void wordRight();
   /// To the first and the last editable position.
-  void home() { moveTo(stopFrom(0)); }
+  void home() { moveTo(editor_->stopFrom(0)); }
   void end();
   /// To the first decimal of a number. One without decimals takes no more digits until the cursor
   /// moves, so that "12.50" never becomes 1250.
@@ -95,8 +95,6 @@ class EditBuffer {
   void moveTo(size_t index);
   size_t indexOf(int position) const;
 
-  /// The first editable index from `index` on, or the length of the text.
-  size_t stopFrom(size_t index) const;
   Opt<size_t> stopBefore(size_t index) const;
   size_t previousWord() const;
   size_t nextWord() const;

@@ -3,6 +3,7 @@
 // The rules by which the edit buffer changes a value of one type. Positions are indexes into
 // `text()`; a cursor may also stand just after its end.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ class FieldEditor {
 
   /// Whether the cursor may rest here.
   virtual bool isStop(size_t index) const = 0;
+  /// The first such index from `index` on, or the length of the text.
+  size_t stopFrom(size_t index) const {
+    const size_t size = text().size();
+    while (index < size && !isStop(index)) ++index;
+    return std::min(index, size);
+  }
   /// Whether `c` can be the first thing typed into the emptied field.
   virtual bool canStartWith(char c) const = 0;
 
