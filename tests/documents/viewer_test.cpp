@@ -4,6 +4,7 @@
 // After windows.h, which it builds on.
 #include <dlgs.h>
 
+#include "support/clipboard.h"
 #include "tests/documents/documents.h"
 
 namespace kreto::test {
@@ -96,6 +97,27 @@ TEST(Viewer, SavesALargeTextWithEveryKindOfByteWhole) {
 
   editReport();
   EXPECT_TRUE(readFile(kReport) == "Ž" + content);
+}
+
+TEST(Viewer, ShowsAPastedTextAsItWillBeSaved) {
+  writeFile(kReport, "!");
+  putOnClipboard(L"čЖ\nb");
+  User user([](Desktop& desktop) {
+    const Viewer viewer(desktop);
+    viewer.press(controlKey('V'));
+    viewer.waitUntilReady();
+    wchar_t shown[20];
+    GetWindowTextW(static_cast<HWND>(viewer.edit().handle()), shown, std::size(shown));
+    EXPECT_STREQ(shown, L"č?\r\nb!");
+    viewer.close();
+
+    const Viewer readOnly(desktop);
+    readOnly.press(controlKey('V'));
+    EXPECT_EQ(readOnly.leave(), "č?\r\nb!");
+  });
+
+  editReport();
+  VIDIGA();
 }
 
 TEST(Viewer, ThatCannotSaveClosesOnlyIfTheUserGivesUpTheChanges) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text.h"
+#include "runtime/gui/clipboard.h"
 #include "runtime/gui/native.h"
 #include "runtime/gui/part_class.h"
 #include "runtime/system/key_press.h"
@@ -184,6 +185,15 @@ NativeStyle XbpMLE::nativeStyle() {
   native.style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | (vertScroll ? WS_VSCROLL : 0);
   if (!wordWrap) native.style |= ES_AUTOHSCROLL | (horizScroll ? WS_HSCROLL : 0);
   return native;
+}
+
+std::intptr_t XbpMLE::handleMessage(const NativeMessage& message) {
+  if (message.id != WM_PASTE) return Edit::handleMessage(message);
+  const Opt<std::string> copied = XbpClipboard().text();
+  if (!copied || !editable()) return 0;
+  constexpr WPARAM kCanBeUndone = TRUE;
+  return sendMessage(EM_REPLACESEL, kCanBeUndone,
+                     reinterpret_cast<LPARAM>(toWindowText(*copied).c_str()));
 }
 
 void XbpMLE::created() {

@@ -72,7 +72,8 @@ class XbpSle : public Edit {
   Marking queryMarked() const;
   /// Positions are held within the text. The cursor is scrolled into sight.
   void setMarked(Marking marking);
-  /// Scrolls so that the text is shown from this position on, as far as its length allows.
+  /// Scrolls so that the text is shown from this position on, as far as its length allows and the
+  /// cursor stays in sight.
   void setFirstChar(int position);
   /// Puts the marked text, if there is any, on the clipboard.
   void copyMarked();
@@ -88,7 +89,8 @@ class XbpSle : public Edit {
 };
 
 /// An edit of any number of lines, which end with CR LF; a lone line feed is given its CR. A zero
-/// byte shows as a symbol and is read back as it was. It takes Tab unless it is a tab stop.
+/// byte shows as a symbol and is read back as it was. A pasted letter that the code page lacks
+/// shows as the "?" that will be read back. It takes Tab unless it is a tab stop.
 class XbpMLE : public Edit {
  public:
   bool wordWrap = true;
@@ -104,6 +106,7 @@ class XbpMLE : public Edit {
   std::wstring toWindowText(std::string_view text) const override;
   std::string fromWindowText(std::wstring text) const override;
   NativeStyle nativeStyle() override;
+  std::intptr_t handleMessage(const NativeMessage& message) override;
   void created() override;
 };
 
