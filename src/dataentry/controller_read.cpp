@@ -123,6 +123,10 @@ void XbpGetController::close() {
   if (std::exchange(isClosing_, true)) return;
   const ScopeExit finish([&] { isClosing_ = false; });
   const Part window = window_;
+  // Neither an earlier failure nor a window that the user has left or minimised lets data out
+  // unchecked. Only the host can end the read of an inactive window as it stands.
+  const bool mustCheck = current_ || gui::lastAppEvent().code == Event::Close;
+  if (mustCheck && exitState_ == ExitState::Interrupted) exitState_ = ExitState::None;
   if (!current_) current_ = last_;
   {
     const ScopeExit putBack(

@@ -294,6 +294,44 @@ TEST_F(Controller, AModalReadEndsOnlyWithValidData) {
   EXPECT_TRUE(main->hasInputFocus());
 }
 
+TEST_F(Controller, AMinimisedFormIsCheckedAndStoredBeforeItCloses) {
+  const Field& rate = percentage();
+  read();
+  const auto closeMinimised = [&] {
+    dialog->setFrameState(gui::FrameState::Minimized);
+    const auto other = openOther();
+    gui::dispatchWaitingEvents();
+    dialog->post(Event::Close);
+    gui::dispatchWaitingEvents();
+  };
+
+  enter({"250"});
+  {
+    const User user = dismissing(kCannotClose);
+    closeMinimised();
+  }
+  EXPECT_EQ(dialog->frameState(), gui::FrameState::Normal);
+  enter({Home, Shift | End, "25"});
+  closeMinimised();
+  EXPECT_EQ(rate.variable, 25);
+  EXPECT_EQ(rate->getMember("controller"), NIL);
+}
+
+TEST_F(Controller, AButtonReachedFromInvalidDataCannotEndTheRead) {
+  const Field& rate = percentage();
+  const auto ok = button("U redu");
+  ok->on(Event::Activate, [&] { controller->send("killRead"); });
+  read();
+  enter({"250", Enter});
+  EXPECT_TRUE(ok->hasInputFocus());
+  {
+    const User user = dismissing(kCannotClose);
+    click(ok, 2, 2);
+  }
+  EXPECT_EQ(rate->getMember("controller"), controller);
+  EXPECT_TRUE(rate->hasInputFocus());
+}
+
 TEST_F(Controller, DestroyGivesEverySlotBackAndLetsGo) {
   const Field& a = field("a");
   const auto ok = button("U redu");

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <list>
 
 #include "kreto/kreto.h"
+#include "support/boxes.h"
 #include "support/signals.h"
 #include "tests/runtime/gui/form.h"
 
@@ -72,6 +74,14 @@ class EntryForm : public Form {
   static void click(const gui::Part& part, int x = 2, int y = 10) {
     windowOf(part).click(x, y);
     gui::dispatchWaitingEvents();
+  }
+
+  /// Waits for a box with this text, which has the same title as the form behind it.
+  static User dismissing(const char* text) {
+    return User([text](Desktop& desktop) {
+      waitUntil([] { return std::ranges::any_of(Desktop::windows(), &Window::isSystemBox); });
+      answerBox(desktop, {.title = "Form", .text = text});
+    });
   }
 
   Value exitState() const { return controller->getMember("exitState"); }

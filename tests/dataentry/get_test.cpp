@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "support/boxes.h"
+#include "support/clipboard.h"
 #include "tests/dataentry/entry_form.h"
 
 namespace kreto::test {
@@ -18,19 +18,6 @@ constexpr bool kOverstrike = false;
 constexpr char kAmount[] = "@E 999,999.99";
 /// As the character that Windows makes of it; Wine types a plain Backspace for the two keys.
 constexpr Key kCtrlBackspace = characterKey('\x7F');
-
-/// An empty text leaves the clipboard empty.
-void copy(std::wstring_view text) {
-  waitUntil([] { return OpenClipboard(nullptr); }, "the clipboard");
-  EmptyClipboard();
-  if (!text.empty()) {
-    const HGLOBAL data = GlobalAlloc(GHND, (text.size() + 1) * sizeof(wchar_t));
-    text.copy(static_cast<wchar_t*>(GlobalLock(data)), text.size());
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-  }
-  CloseClipboard();
-}
 
 class Get : public EntryForm {
  protected:
@@ -167,11 +154,11 @@ TEST_F(Get, PastedTextGoesThroughThePicture) {
       {Date(), "", L"31.12.2024", {}, Date(2024, 12, 31)},
   };
   for (auto [value, picture, copied, input, result] : cases) {
-    copy(copied);
+    putOnClipboard(copied);
     input.push_back(controlKey('V'));
     EXPECT_EQ(afterEditing(value, picture, input), result);
   }
-  copy(L"");
+  putOnClipboard(L"");
   EXPECT_EQ(afterEditing("abc", NIL, {Shift | Insert}), "abc");
   EXPECT_EQ(listener.heard(), kHighTone);
 }
@@ -204,7 +191,7 @@ TEST_F(Get, TheMousePlacesTheCursorAndMarks) {
 
 TEST_F(Get, TheContextMenuOffersWhatCanBeDone) {
   switches().insertMode = true;
-  copy(L"");
+  putOnClipboard(L"");
   field("first");
   const Field& word = field("abc");
   read();
@@ -224,11 +211,7 @@ TEST_F(Get, ValidateTellsOfARefusalAndEditingGoesOn) {
   word.setCheck("postBlock", [] { return false; });
   read();
   {
-    User user([](Desktop& desktop) {
-      desktop.waitFor("Form");
-      waitUntil([] { return Desktop::windows().front().isSystemBox(); });
-      answerBox(desktop, {.title = "Form", .text = "Illegal data"});
-    });
+    const User user = dismissing("Illegal data");
     word->send("itemSelected", 1);
   }
   gui::dispatchWaitingEvents();
@@ -237,7 +220,7 @@ TEST_F(Get, ValidateTellsOfARefusalAndEditingGoesOn) {
 }
 
 TEST_F(Get, AControlThatIsNotEditableKeepsItsValue) {
-  copy(L"XYZ");
+  putOnClipboard(L"XYZ");
   const Field& word = field("abc");
   word->setEditable(false);
   read();
