@@ -36,10 +36,15 @@ struct Fallback {
 };
 
 constexpr Fallback kFallbacks[] = {
-    {"Archivo Narrow", kNarrowFaces}, {"Arial Narrow", kNarrowFaces},
-    {"Consolas", kFixedFaces},        {"Courier", kFixedFaces},
-    {"Lucida Console", kFixedFaces},  {"Helv", kSansFaces},
-    {"Verdana", kSansFaces},          {"", kSansFaces},
+    {"Archivo Narrow", kNarrowFaces},
+    {"Arial Narrow", kNarrowFaces},
+    {"Consolas", kFixedFaces},
+    {"Courier", kFixedFaces},
+    {"Courier New", kFixedFaces},
+    {"Lucida Console", kFixedFaces},
+    {"Helv", kSansFaces},
+    {"Verdana", kSansFaces},
+    {"", kSansFaces},
 };
 
 /// Takes one style word off the end of the family name.
