@@ -2,126 +2,83 @@
 
 #include "customer_form.h"
 
-#include <kreto/gui.h>
-#include <kreto/kreto.h>
-#include <kreto/tables.h>
+#include "customers.h"
+#include "parts.h"
 
-using namespace kreto;
-using namespace kreto::gui;
-
+namespace sample {
 namespace {
 
-using tables::FieldType;
-
-struct Line {
+constexpr struct {
   const char* caption;
-  tables::Field field;
+  const char* field;
   const char* picture;
   double width;
-};
-
-const Line kLines[] = {
-    {"Šifra kupca", {"SIFRA", FieldType::Number, 5}, "@Z 99999", 64},
-    {"Naziv", {"NAZIV", FieldType::Text, 36}, "", 312},
-    {"Adresa", {"ADRESA", FieldType::Text, 36}, "", 312},
-    {"Mesto", {"MESTO", FieldType::Text, 24}, "@!", 216},
-    {"PIB", {"PIB", FieldType::Text, 9}, "999999999", 120},
-    {"Saradnja od", {"DATUM", FieldType::Date}, "", 120},
-    {"Kreditni limit", {"LIMIT", FieldType::Number, 12, 2}, "@E 999,999,999.99", 120},
-    {"Obveznik PDV (Y/N)", {"PDV", FieldType::Logical}, "Y", 32},
+} kLines[] = {
+    {"Šifra kupca", "SIFRA", "@Z 99999", 64},
+    {"Naziv", "NAZIV", "", 312},
+    {"Adresa", "ADRESA", "", 312},
+    {"Mesto", "MESTO", "@!", 216},
+    {"PIB", "PIB", "999999999", 120},
+    {"Saradnja od", "DATUM", "", 120},
+    {"Kreditni limit", "LIMIT", "@E 999,999,999.99", 120},
+    {"Obveznik PDV (Y/N)", "PDV", "Y", 32},
 };
 constexpr size_t kCode = 0, kName = 1, kTaxNumber = 4;
-constexpr char kTable[] = "KUPCI";
 
 constexpr Size kInside{496, 400};
-constexpr double kMargin = 20, kEntryLeft = 164, kFirstLine = 300, kLineStep = 30, kLineHeight = 23;
-
-tables::Table* openCustomers() {
-  if (!tables::tableExists(kTable)) {
-    std::vector<tables::Field> fields;
-    for (const Line& line : kLines) fields.push_back(line.field);
-    tables::create(kTable, fields);
-  }
-  return tables::tryUse(kTable);
-}
+constexpr double kMargin = 20, kEntryLeft = 164, kFirstLine = 300, kLineStep = 30;
 
 class CustomerForm {
  public:
   explicit CustomerForm(tables::Table& customers) : customers_(customers) {
-    dialog_->border = Border::DialogFrame;
-    dialog_->minButton = dialog_->maxButton = false;
-    dialog_->icon = static_cast<int>(LibraryIcon::Ledger);
-    dialog_->setSize(dialog_->frameSizeFor(kInside));
-    dialog_->setFont("10.Tahoma");
-    dialog_->create();
-
     customers_.goTo(0);  // the blank record
     readRecord();
     addHeading();
     for (size_t line = 0; line < std::size(kLines); ++line) addLine(line);
     entries_[kCode]->setMember("postBlock", block([this] { return lookUp(); }));
     entries_[kTaxNumber]->setMember("postBlock", block([this] { return checkTaxNumber(); }));
-    hint_ = addText(*dialog_->drawingArea(), "", {kMargin, 58}, 456);
+
+    XbpWindow& area = *dialog_->drawingArea();
+    hint_ = addText(area, {kMargin, 58}, 456, "");
     hint_->setColorFG(Color::DarkRed);
-    addButton("Sačuvaj", 246, [this] { save(); });
+    addButton(area, {246, kMargin}, 110, "Sačuvaj", [this] { save(); });
+    const auto cancel = addButton(area, {366, kMargin}, 110, "Odustani", [this] { close(); });
     // Without taking the focus, it works whatever has been typed.
-    addButton("Odustani", 366, [this] { dialog_->destroy(); })->pointerFocus = false;
+    cancel->pointerFocus = false;
   }
 
-  bool run() {
-    const Opt<Block> usual = bindKey(Key::Esc, block([this] { dialog_->destroy(); }));
+  Opt<std::string> run() {
+    const Opt<Block> usual = bindKey(Key::Esc, block([this] { close(); }));
     const ScopeExit unbind([&] { bindKey(Key::Esc, usual); });
     controller_->send("create", dialog_);
     controller_->send("read");
-    return isSaved_;
+    return savedName_;
   }
 
  private:
-  static Part addText(XbpWindow& parent, const char* text, Point position, double width) {
-    const auto label = parent.add<XbpStatic>(position, {width, kLineHeight});
-    label->centerVertically = true;
-    label->setCaption(text);
-    label->create();
-    return label;
-  }
-
   void addHeading() {
-    const auto band = dialog_->drawingArea()->add<XbpIWindow>({0, 340}, {kInside.width, 60});
-    band->setColorBG(Color::White);
-    band->create();
-    const auto picture = band->add<XbpStatic>({kMargin, 14}, {32, 32});
-    picture->type = StaticType::Bitmap;
-    picture->setCaption(loadPicture(Picture::Company));
-    picture->create();
-    addText(*band, "Podaci o kupcu", {64, 29}, 400)->setFont("12.Arial Bold");
-    addText(*band, "Upišite novu šifru, ili šifru kupca koga menjate.", {64, 7}, 400);
+    const Part band =
+        addPanel(*dialog_->drawingArea(), {0, 340}, {kInside.width, 60}, Color::White);
+    addPicture(*band, {kMargin, 14}, {32, 32}, Picture::Company);
+    addText(*band, {64, 29}, 400, "Podaci o kupcu")->setFont("12.Arial Bold");
+    addText(*band, {64, 7}, 400, "Upišite novu šifru, ili šifru kupca koga menjate.");
   }
 
   void addLine(size_t line) {
     const double y = kFirstLine - kLineStep * line;
     const Part area = dialog_->drawingArea();
-    addText(*area, kLines[line].caption, {kMargin, y}, kEntryLeft - kMargin);
+    addText(*area, {kMargin, y}, kEntryLeft - kMargin, kLines[line].caption);
     const Value entry = XBPGET().asObject()->send("new", area, NIL, Array{kEntryLeft, y},
-                                                  Array{kLines[line].width, kLineHeight});
+                                                  Array{kLines[line].width, kTextHeight});
     entries_[line] = entry.objectOf<XbpWindow>();
     entries_[line]->setMember("dataLink", linkTo(values_[line]));
     entries_[line]->setMember("picture", kLines[line].picture);
     entries_[line]->create();
   }
 
-  std::shared_ptr<XbpPushButton> addButton(const char* caption, double x,
-                                           std::function<void()> action) {
-    const auto button = dialog_->drawingArea()->add<XbpPushButton>({x, kMargin}, {110, 30});
-    button->setCaption(caption);
-    button->tabStop = button->preSelect = true;
-    button->on(Event::Activate, std::move(action));
-    button->create();
-    return button;
-  }
-
   void readRecord() {
     for (size_t line = 0; line < std::size(kLines); ++line) {
-      values_[line] = customers_.get(kLines[line].field.name);
+      values_[line] = customers_.get(kLines[line].field);
     }
   }
 
@@ -153,23 +110,27 @@ class CustomerForm {
 
   void save() {
     controller_->send("getData");
-    isSaved_ = require(values_[kCode].asInt() > 0, "Upišite šifru kupca.") &&
-               require(!values_[kName].isEmpty(), "Upišite naziv kupca.") && checkTaxNumber() &&
-               require(findCustomer() ? customers_.lockRecord() : customers_.append(),
-                       "Drugi korisnik upravo menja ove podatke. Pokušajte ponovo.");
-    if (!isSaved_) return;
+    const bool mayStore = require(values_[kCode].asInt() > 0, "Upišite šifru kupca.") &&
+                          require(!values_[kName].isEmpty(), "Upišite naziv kupca.") &&
+                          checkTaxNumber() &&
+                          require((findCustomer() ? REC_LOCK() : ADD_REC()).isTrue(),
+                                  "Drugi korisnik upravo menja ove podatke. Pokušajte ponovo.");
+    if (!mayStore) return;
     for (size_t line = 0; line < std::size(kLines); ++line) {
-      customers_.put(kLines[line].field.name, values_[line]);
+      customers_.put(kLines[line].field, values_[line]);
     }
     customers_.unlock();
-    dialog_->destroy();
+    savedName_ = trim(values_[kName].asText());
+    close();
   }
+
+  void close() { dialog_->destroy(); }
 
   tables::Table& customers_;
   Value values_[std::size(kLines)];
   Value lookedUp_;
-  bool isSaved_ = false;
-  const Scoped<XbpDialog> dialog_ = makeDialog("Kupac", kInside);
+  Opt<std::string> savedName_;
+  const Scoped<XbpDialog> dialog_ = makeWindow("Kupac", kInside);
   const std::shared_ptr<Object> controller_ = XBPGETCONTROLLER().asObject()->send("new").asObject();
   Part entries_[std::size(kLines)];
   Part hint_;
@@ -177,10 +138,12 @@ class CustomerForm {
 
 }  // namespace
 
-bool editCustomer() {
+Opt<std::string> editCustomer() {
   const Routine routine;
   const tables::BorrowedArea area;
   tables::Table* const customers = openCustomers();
-  if (!customers) C_GRESKA("Tabelu kupaca je zauzeo drugi korisnik.");
-  return customers && CustomerForm(*customers).run();
+  if (!customers) return {};
+  return CustomerForm(*customers).run();
 }
+
+}  // namespace sample

@@ -1,5 +1,13 @@
 #pragma once
 
-/// Shows the form for one customer: a new one, or the one whose code is typed. True when the record
-/// has been stored in KUPCI.DBF, which is made in the tables' default folder if it is missing.
-bool editCustomer();
+#include <kreto/kreto.h>
+
+#include <string>
+
+namespace sample {
+
+/// Shows the form for one customer: a new one, or the one whose code is typed. Gives the name of
+/// the customer that has been stored, if any.
+kreto::Opt<std::string> editCustomer();
+
+}  // namespace sample

@@ -6,6 +6,8 @@
 #include <kreto/kreto.h>
 #include <kreto/system.h>
 
+#include "start_up.h"
+
 using namespace kreto;
 using console::screen;
 
@@ -21,16 +23,6 @@ struct Entry {
   Value date;
 };
 
-void startUp() {
-  const Routine routine;
-  memvar::setPublic("P_NAZIV", "Knjižara Đurđević");
-  memvar::setPublic("P_DATUM", today());
-  memvar::setPublic("Godina_Rada", today().year());
-  memvar::setPublic("DECIMAL", 2);
-  memvar::setPublic("VER", "1.0");
-  BAZA();
-}
-
 /// False when the user gives up.
 bool askForEntry(Entry& entry) {
   const Routine routine;
@@ -45,7 +37,9 @@ bool askForEntry(Entry& entry) {
                      .picture = kAmountPicture,
                      .isValid = [&] { return entry.amount.asNumber() > 0; }});
   if (!console::readFields()) return false;
-  entry.date = DAT_DOK(6, kFieldColumn, today());
+
+  const Date yearEnd(memvar::get<int>("Godina_Rada"), 12, 31);
+  entry.date = DAT_DOK(6, kFieldColumn, std::min(today(), yearEnd));
   return DAT_STOP(entry.date).isTrue();
 }
 
@@ -69,7 +63,7 @@ std::string listInstalments(const Entry& entry, int count) {
 
 int main() {
   const Routine routine;
-  startUp();
+  sample::startUp();
   PAPIR("NALOG ZA KNJIŽENJE");
   X_VERZIA("Esc: kraj");
 

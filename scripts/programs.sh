@@ -12,14 +12,35 @@ copy_programs() {
   done
 }
 
-command_start() {
+start_main_program() {
   local folder=$build/package bin=$build/win64/bin
   compile win64 examples station_keeper
   locked win64 copy_programs "$folder" "$bin"/*
   use_shared_station
   say "Starting C_NORIKS.EXE in build/package"
   cd "$folder"
-  interruptible "${wine[@]}" "$(windows_path "$folder/C_NORIKS.EXE")" "$@" 8>&-
+  interruptible "${wine[@]}" "$(windows_path "$folder/C_NORIKS.EXE")" </dev/null 8>&-
+}
+
+# The test of the working day, with its screenshots and its printed report kept.
+walk_working_day() {
+  local label=walk pictures=$build/walk
+  compile win64 examples_tests station_keeper
+  make_scratch
+  start_servers
+  need_stations 1
+  rm -rf "$pictures"
+  mkdir "$pictures"
+  say "There is no display, so the working day is walked on a virtual one"
+  KRETO_SCREENSHOTS= KRETO_SCREENSHOT_FOLDER=$(windows_path "$pictures") \
+    interruptible "$root/scripts/on_station" "$build/win64/tests/suites/examples/EXAMPLES_TESTS.EXE" \
+    --gtest_filter='WorkingDay.*' --gtest_brief=1 || fail "a step failed; see build/walk"
+  cp "$scratch"/cups/printed/*.pdf "$pictures/printed_report.pdf"
+  say "The screenshots and the printed report are in build/walk"
+}
+
+command_start() {
+  if [[ -n ${DISPLAY:-} ]]; then start_main_program; else walk_working_day; fi
 }
 
 command_eval() {

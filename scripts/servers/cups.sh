@@ -1,5 +1,5 @@
 # A print server with the printers of cups/printers.conf. It shares nothing with the machine's own.
-testing documents || return 0
+testing documents examples walk || return 0
 
 # lay_out_print_server FOLDER
 lay_out_print_server() {

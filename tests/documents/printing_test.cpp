@@ -1,15 +1,11 @@
 #include <gmock/gmock.h>
 #include <kreto/gui.h>
 #include <kreto/kreto.h>
-#include <windows.h>
-#include <winspool.h>
 
 #include <random>
 
-#include "runtime/system/library.h"
+#include "support/servers.h"
 #include "tests/documents/documents.h"
-
-// The printers are those of scripts/servers/cups/.
 
 namespace kreto::test {
 namespace {
@@ -23,10 +19,6 @@ using Lines = std::vector<std::string>;
 
 constexpr char kFont[] = "8.Liberation Mono";
 
-void makeDefaultPrinter(const char* name) {
-  ASSERT_TRUE(KRETO_LAZY("winspool.drv", SetDefaultPrinterA)(name));
-}
-
 /// Numbered lines, the first of which tells this document from all others on the print server.
 Lines report(int count) {
   Lines lines = {"Izveštaj_" + std::to_string(std::random_device()())};
@@ -36,18 +28,8 @@ Lines report(int count) {
 
 /// Waits for the PDF that holds this text, and gives the lines of each page but the empty ones.
 std::vector<Lines> printedPages(const std::string& mark) {
-  const std::string folder = environmentVariable("KRETO_PRINTED_FOLDER");
-  std::string text;
-  waitUntil(
-      [&] {
-        return std::ranges::any_of(namesIn(folder), [&](const std::string& name) {
-          return name.ends_with(".txt") && contains(text = readFile(folder + "\\" + name), mark);
-        });
-      },
-      "the printed document");
-
   std::vector<Lines> pages;
-  for (const std::string& page : split(text, "\f")) {
+  for (const std::string& page : split(printedText(mark), "\f")) {
     pages.emplace_back();
     for (const std::string& line : split(page, "\n")) {
       if (!isBlank(line)) pages.back().push_back(trim(line));

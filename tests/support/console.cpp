@@ -60,6 +60,9 @@ template <class Change>
 void changeConsole(Change change) {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+  // Leaving a console that was attached closes the standard handles.
+  SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+  SetStdHandle(STD_ERROR_HANDLE, nullptr);
   FreeConsole();
   change();
   SetStdHandle(STD_OUTPUT_HANDLE, output);
@@ -81,6 +84,10 @@ void Console::open(int rows) {
 void Console::attachTo(const std::string& program) {
   changeConsole(
       [&] { waitUntil([&] { return tryToAttach(program); }, "the console of " + program); });
+}
+
+void Console::detach() {
+  changeConsole([] {});
 }
 
 Window Console::window() {

@@ -22,6 +22,8 @@ struct Console {
   static void open(int rows = 25);
   /// Shares the console of a program, such as "NALOG.EXE", as soon as that runs.
   static void attachTo(const std::string& program);
+  /// Lets the shared console close with its program.
+  static void detach();
 
   /// Takes real keys.
   static Window window();

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <wincrypt.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <fstream>
@@ -19,6 +20,12 @@ std::string fromServerScript(const std::string& variable) {
   const std::string value = environmentVariable(variable);
   if (value.empty()) throw std::runtime_error("no server has set " + variable);
   return value;
+}
+
+template <class Function>
+Function* find(const wchar_t* library, const char* name) {
+  return reinterpret_cast<Function*>(
+      reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(library), name)));
 }
 
 std::string uniqueSuffix() { return "_" + std::to_string(std::random_device()()); }
@@ -53,9 +60,8 @@ void FtpSite::waitForSessions(int count) const {
 WebSite::WebSite() : folder_("site" + uniqueSuffix()) {}
 
 void WebSite::trustCertificate() {
-  const auto add = reinterpret_cast<decltype(&CertAddEncodedCertificateToSystemStoreW)>(
-      reinterpret_cast<void (*)()>(
-          GetProcAddress(LoadLibraryW(L"crypt32.dll"), "CertAddEncodedCertificateToSystemStoreW")));
+  const auto add = find<decltype(CertAddEncodedCertificateToSystemStoreW)>(
+      L"crypt32.dll", "CertAddEncodedCertificateToSystemStoreW");
   const std::string certificate = readFile(fromServerScript("KRETO_TRUSTED_CERTIFICATE"));
   if (!add(L"Root", reinterpret_cast<const BYTE*>(certificate.data()), certificate.size())) {
     throw std::runtime_error("the certificate could not be trusted");
@@ -71,6 +77,24 @@ void WebSite::publish(const std::string& name, const std::string& content) const
 std::string WebSite::address(const std::string& name, const std::string& manner, Port port) const {
   return schemeOf(port) + "://localhost:" + numberOf(port) + "/" + manner + "/" + folder_ + "/" +
          name;
+}
+
+void makeDefaultPrinter(const std::string& name) {
+  if (!find<decltype(SetDefaultPrinterA)>(L"winspool.drv", "SetDefaultPrinterA")(name.c_str())) {
+    throw std::runtime_error("there is no printer " + name);
+  }
+}
+
+std::string printedText(const std::string& mark) {
+  const std::string folder = fromServerScript("KRETO_PRINTED_FOLDER");
+  std::string text;
+  const auto holdsMark = [&](const std::string& name) {
+    return name.ends_with(".txt") &&
+           (text = readFile(folder + "\\" + name)).find(mark) != text.npos;
+  };
+  waitUntil([&] { return std::ranges::any_of(namesIn(folder), holdsMark); },
+            "the printed document");
+  return text;
 }
 
 std::string sampleBytes(std::size_t size) {

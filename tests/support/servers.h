@@ -47,6 +47,12 @@ class WebSite {
   std::string folder_;
 };
 
+/// Takes a printer of the print server: "PDF", "WideMargins" or "Closed".
+void makeDefaultPrinter(const std::string& name);
+/// Waits for the printed document that holds `mark`, and gives its text. A form feed ends each
+/// page.
+std::string printedText(const std::string& mark);
+
 /// Bytes of all values, which do not repeat from block to block.
 std::string sampleBytes(std::size_t size);
 
