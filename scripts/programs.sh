@@ -19,7 +19,7 @@ start_main_program() {
   use_shared_station
   say "Starting C_NORIKS.EXE in build/package"
   cd "$folder"
-  interruptible "${wine[@]}" "$(windows_path "$folder/C_NORIKS.EXE")" </dev/null 8>&-
+  on_shared_station "${wine[@]}" "$(windows_path "$folder/C_NORIKS.EXE")" </dev/null
 }
 
 # The test of the working day, with its screenshots and its printed report kept.
@@ -64,6 +64,6 @@ command_eval() {
     # Wine would make a console of the terminal and read the UTF-8 in the console's code page.
     { "${program[@]}" </dev/null 2>&1 >&3 8>&- | cat >&2; } 3>&1 | cat
   else
-    interruptible "${program[@]}" 8>&-
+    on_shared_station "${program[@]}"
   fi
 }

@@ -107,6 +107,13 @@ use_shared_station() {
   use_prefix "$shared_station"
 }
 
+# on_shared_station COMMAND...: as interruptible. The program does not inherit the lock, and this
+# script still has it when a signal comes.
+on_shared_station() {
+  in_background "$@" 8>&-
+  wait $!
+}
+
 leave_shared_station() {
   flock 7
   flock -u 8

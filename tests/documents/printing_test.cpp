@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <kreto/gui.h>
 #include <kreto/kreto.h>
+#include <windows.h>
 
 #include <random>
 

@@ -27,6 +27,8 @@ constexpr const char* kNarrowFaces[] = {"Arial Narrow", "Liberation Sans Narrow"
                                         "DejaVu Sans Condensed", "Tahoma"};
 constexpr const char* kFixedFaces[] = {"Consolas", "Courier New", "Liberation Mono",
                                        "DejaVu Sans Mono"};
+// In an edit, Liberation Mono loses the tops of Č, Š and Ž.
+constexpr const char* kTypewriterFaces[] = {"DejaVu Sans Mono", "Liberation Mono"};
 constexpr const char* kSansFaces[] = {"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
 
 struct Fallback {
@@ -40,7 +42,7 @@ constexpr Fallback kFallbacks[] = {
     {"Arial Narrow", kNarrowFaces},
     {"Consolas", kFixedFaces},
     {"Courier", kFixedFaces},
-    {"Courier New", kFixedFaces},
+    {"Courier New", kTypewriterFaces},
     {"Lucida Console", kFixedFaces},
     {"Helv", kSansFaces},
     {"Verdana", kSansFaces},
