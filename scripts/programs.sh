@@ -40,7 +40,7 @@ walk_working_day() {
 }
 
 command_start() {
-  if [[ -n ${DISPLAY:-} ]]; then start_main_program; else walk_working_day; fi
+  if [[ -n $(callers_display) ]]; then start_main_program; else walk_working_day; fi
 }
 
 command_eval() {

@@ -25,19 +25,28 @@ stop_display() {
   fi
 }
 
+# The caller's display, if it answers.
+callers_display() {
+  if [[ -n ${DISPLAY:-} ]] && xprop -root -len 0 >/dev/null 2>&1; then echo "$DISPLAY"; fi
+}
+
+has_window_manager() {
+  [[ $(xprop -display "$1" -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]
+}
+
 # start_station FOLDER DISPLAY LAUNCHER...: an empty DISPLAY gives the station one of its own.
 # LAUNCHER goes before each lasting process. Follow with await_station.
 start_station() {
-  local station=$1 display=$2 launcher=("${@:3}") managed=Y
+  local station=$1 display=$2 launcher=("${@:3}") managed=N
   [[ -d $station/prefix ]] || clone_prefix "$station"
   # Wine lists only the drives that are there when it starts.
   mkdir -p "$station/e"
   ln -s -f -n "$station/e" "$station/prefix/dosdevices/e:"
   if [[ -n $display ]]; then
     echo "$display" >"$station/display"
+    if has_window_manager "$display"; then managed=Y; fi
   else
     start_display "$station" "${launcher[@]}"
-    managed=N
   fi
   # Where there is no window manager, Wine draws the title bars itself.
   printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="%s"\n"Decorated"="%s"\n' \
@@ -99,7 +108,7 @@ use_shared_station() {
   flock 7
   if flock -n -x 8; then
     stop_station "$shared_station"
-    start_station "$shared_station" "${DISPLAY:-}" setsid
+    start_station "$shared_station" "$(callers_display)" setsid
     await_station "$shared_station"
   fi
   flock -s 8
