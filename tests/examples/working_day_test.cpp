@@ -26,7 +26,8 @@ class WorkingDay : public SamplePackage {
     main_.child("Poslovna godina 2001");
     screenshot("01_main_window");
     const Window box = choose("Firma", "SADRŽAJ SERVERA");
-    EXPECT_THAT(box.text(), HasSubstr(kDemoFirmFolder));
+    EXPECT_THAT(box.text(),
+                AllOf(HasSubstr(kProgramFolder + "\\DBF\\"), HasSubstr(kDemoFirmFolder)));
     EXPECT_TRUE(exists(kCustomers));
     screenshot("02_demo_firm");
     box.push(BoxButton::Ok);
