@@ -8,6 +8,7 @@
 #include "runtime/gui/dialog.h"
 #include "runtime/gui/focus.h"
 #include "runtime/gui/static.h"
+#include "runtime/system/blocked_windows.h"
 #include "runtime/system/keyboard.h"
 
 namespace kreto::messages {
@@ -107,6 +108,7 @@ ShownBar draw(XbpPresSpace& surface, const Bar& bar) {
 
 void closeDialog() {
   if (!openDialog()) return;
+  discardWindowInput();
   openDialog().reset();
   setAppFocus(memvar::find(kFocus).objectOf<XbpWindow>());
   for (const char* name :

@@ -30,8 +30,8 @@ void INCREMENT(const Value& step = NIL);
 /// squares in element 1 of `attributes`.
 void DISPLAYHORIZ(gui::XbpPresSpace& surface, gui::Size size, Opt<Array> attributes);
 
-/// Closes the dialog, gives the focus back, releases the variables and drops the keys typed
-/// meanwhile.
+/// Closes the dialog, gives the focus back, releases the variables and drops the clicks and keys
+/// made meanwhile.
 void PROGRES3();
 
 }  // namespace kreto::messages

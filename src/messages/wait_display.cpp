@@ -9,6 +9,7 @@
 #include "runtime/gui/dialog.h"
 #include "runtime/gui/focus.h"
 #include "runtime/gui/static.h"
+#include "runtime/system/blocked_windows.h"
 
 namespace kreto::messages {
 namespace {
@@ -168,7 +169,10 @@ void EC_K() {
   pauseFor(kPauseBeforeClosing);
   if (!openDisplay() && !memvar::find(kDialogVariable).isObject()) return;
   attempt([] {
-    if (openDisplay()) openDisplay()->dialog->destroy();
+    if (openDisplay() && openDisplay()->dialog->isCreated()) {
+      discardWindowInput();
+      openDisplay()->dialog->destroy();
+    }
     openDisplay().reset();
     setAppFocus(memvar::find(kFocusVariable).objectOf<XbpWindow>());
     memvar::release(kDialogVariable);

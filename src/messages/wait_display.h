@@ -18,7 +18,8 @@ void EC_P(Opt<std::string> title = {}, const Value& text = NIL, Opt<Number> spee
 /// `EC_P` with a title alone.
 void EC_CEKAJ(Opt<std::string> title = {});
 
-/// Closes the wait display, if one is open, and gives the focus back.
+/// Closes the wait display, if one is open, drops the clicks and keys made meanwhile and gives the
+/// focus back.
 void EC_K();
 
 }  // namespace kreto::messages

@@ -22,6 +22,19 @@ HWND rootOf(const Window& window) {
 }
 DWORD threadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }
 
+/// The windows behind a system box take input again only a moment after it has gone.
+void waitUntilItsProgramTakesInput(HWND root) {
+  const auto findsNone = [](HWND window, LPARAM) -> BOOL {
+    return !IsWindowVisible(window) || !IsWindowEnabled(window);
+  };
+  waitUntil(
+      [&] {
+        return IsWindowEnabled(root) || !IsWindowVisible(root) ||
+               !EnumThreadWindows(threadOf(root), findsNone, 0);
+      },
+      "a window that takes input");
+}
+
 /// A number to send along with a message, and the news that the window's thread has taken it.
 class Ticket {
  public:
@@ -150,6 +163,7 @@ class Gesture {
       : root_(rootOf(window)), area_(window.clientRect()) {
     static std::atomic<DWORD> lead;
     if (!window.visible()) abandonTest("a click on a window that is not there");
+    waitUntilItsProgramTakesInput(root_);
     movePointer(window, startX, startY);
     time_ = GetTickCount() + (lead += 2 * GetDoubleClickTime());
   }
@@ -186,6 +200,7 @@ class Gesture {
 
 void Window::pressKey(Key key) const {
   if (!visible()) abandonTest("a key for a window that is not there");
+  waitUntilItsProgramTakesInput(rootOf(*this));
   // Keys that follow one which opened a box are meant for that box.
   if (IsWindowEnabled(rootOf(*this))) activate();
   std::vector<INPUT> events = chord(key);

@@ -27,7 +27,8 @@ struct SystemBox {
   std::intptr_t owner = 0;
 };
 
-/// Waits for the user. A box that cannot be shown is a run-time error, never an answer.
+/// Waits for the user, whom the other windows of the thread do not heed meanwhile. A box that
+/// cannot be shown is a run-time error, never an answer.
 SystemBox::Answer showSystemBox(const SystemBox& box);
 
 }  // namespace kreto
