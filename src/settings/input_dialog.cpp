@@ -1,5 +1,7 @@
 #include "settings/input_dialog.h"
 
+#include <algorithm>
+
 #include "common/memory_variables.h"
 #include "common/routine.h"
 #include "common/text.h"
@@ -67,8 +69,9 @@ std::string C_ZADAJ(Opt<std::string> title, Opt<std::string> proposal, Opt<int> 
   dialog->on(Event::Close, [] { postAppEvent({Event::Close}); });
   dialog->create();
 
-  const auto field = addField(*dialog, length.value_or(kDefaultLength), hidden.value_or(false));
-  field->setText(trim(proposal.value_or("")));
+  const int room = std::max(length.value_or(kDefaultLength), 1);
+  const auto field = addField(*dialog, room, hidden.value_or(false));
+  field->setText(trim(proposal.value_or("")).substr(0, room));
   field->on(Event::Keyboard, [&](Key key) { confirmed = endsInput(key); });
   addButton(*dialog, {2, 2}, Picture::Confirm, "obm1", [&] { confirmed = true; });
   addButton(*dialog, {38, 2}, Picture::Cancel, "obm2", [&] { cancelled = true; });

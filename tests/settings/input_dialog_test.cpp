@@ -38,8 +38,10 @@ TEST(InputDialog, LimitsAndMasksWhatIsTyped) {
     EXPECT_TRUE(dialog.child("Edit").style() & kPasswordStyle);
     dialog.type("12345");
     dialog.press(Key::Enter);
+    desktop.waitFor("Drajv").press(Key::Enter);
   });
   EXPECT_EQ(C_ZADAJ("Šifra", NIL, 3, true), "123");
+  EXPECT_EQ(C_ZADAJ("Drajv", " E:\\", 1), "E");
 }
 
 }  // namespace
