@@ -36,11 +36,10 @@ std::string chooseColor(const char* variable, const char* inColor, const char* m
   return color;
 }
 
-void drawBand(const std::string& color, std::string text) {
+void drawBand(const std::string& color) {
   screen().setColor(color);
   screen().clear(kBand);
   screen().drawFrame(kBandFrame, console::kSingleFrame);
-  CENTAR(std::move(text));
 }
 
 void rememberScreen() {
@@ -50,15 +49,16 @@ void rememberScreen() {
 
 void openWorkingBox(std::string_view title, int titleColumn, std::string text) {
   rememberScreen();
-  drawBand(chooseColor("boja", "W+/R", "N/W"), std::move(text));
+  drawBand(chooseColor("boja", "W+/R", "N/W"));
+  const auto blinking = console::Colors::parse(chooseColor("boja1", "W+*/R", "N*/W"));
+  screen().write(kBandFrame.top, titleColumn, title, blinking.text);
   screen().write(kBandFrame.bottom, kWarningColumn, " Ne diraj tastaturu ");
-  const console::ColorScope blinking(chooseColor("boja1", "W+*/R", "N*/W"));
-  screen().write(kBandFrame.top, titleColumn, title);
+  CENTAR(std::move(text));
   messages::TON_CEKAJ();
 }
 
 void drawDoneBox(std::string text) {
-  drawBand(chooseColor("boja", "W+/B", "N/W"), std::move(text));
+  drawBand(chooseColor("boja", "W+/B", "N/W"));
   screen().write(kBandFrame.top, kTitleColumn, " OPERACIJA GOTOVA ");
   screen().write(kBandFrame.bottom, kKeyPromptColumn, " Pritisni ");
   for (const console::Symbol partOfEnterSign :
@@ -66,6 +66,7 @@ void drawDoneBox(std::string text) {
     screen().writeSymbol(screen().row(), screen().column(), partOfEnterSign);
   }
   screen().write(screen().row(), screen().column(), " ");
+  CENTAR(std::move(text));
 }
 
 bool holdsText(const char* variable) { return memvar::find(variable).isText(); }
