@@ -65,13 +65,13 @@ int CallStack::line(int level) {
   return routine ? routine->line_ : 0;
 }
 
+std::string CallStack::entry(int level) {
+  return name(level) + (line(level) > 0 ? " (" + std::to_string(line(level)) + ")" : "");
+}
+
 std::string CallStack::text() {
   std::string text;
-  for (int level = 0; at(level); ++level) {
-    text += name(level);
-    if (line(level) > 0) text += " (" + std::to_string(line(level)) + ")";
-    text += kCrLf;
-  }
+  for (int level = 0; at(level); ++level) text += entry(level) + kCrLf;
   return text;
 }
 

@@ -56,7 +56,9 @@ struct CallStack {
   static std::string name(int level);
   /// 0 above the outermost routine.
   static int line(int level);
-  /// One "name (line)" for each level, each ended by CR LF.
+  /// "name (line)", or the name alone when the line is not known.
+  static std::string entry(int level);
+  /// The entries of all levels, each ended by CR LF.
   static std::string text();
 
  private:

@@ -13,10 +13,7 @@ std::string PRG_LINE(Opt<int> depth, Opt<Number> show) {
   constexpr int kDeepest = 999;
   std::string text;
   for (int level = 0; level <= std::min(depth.value_or(10), kDeepest); ++level) {
-    text += (level < 10 ? "0" : "") + std::to_string(level) + " " + CallStack::name(level);
-    if (const int line = CallStack::line(level); line > 0)
-      text += " (" + std::to_string(line) + ")";
-    text += kCrLf;
+    text += (level < 10 ? "0" : "") + std::to_string(level) + " " + CallStack::entry(level) + kCrLf;
   }
   if (show.value_or(1) == 1) {
     showSystemBox({.text = text, .title = "LEVEL PROGRAM (LINE)", .style = SystemBox::kInFront});
