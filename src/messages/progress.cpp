@@ -106,6 +106,11 @@ ShownBar draw(XbpPresSpace& surface, const Bar& bar) {
   return {bar, width};
 }
 
+// Something else has painted the track, so the next step has to draw.
+void forgetShownBar() {
+  if (openDialog()) openDialog()->shown = {};
+}
+
 void closeDialog() {
   if (!openDialog()) return;
   discardWindowInput();
@@ -137,6 +142,7 @@ void openProgress(std::string_view title, Number maximum) {
   dialog->create();
   dialog->drawingArea()->setFont("8.Helv");
   const auto track = dialog->drawingArea()->add<XbpStatic>({12, 2}, kTrackSize);
+  track->on(Event::Paint, forgetShownBar);
   track->create();
 
   memvar::setPublic(kDialog, dialog);
@@ -179,6 +185,7 @@ void DISPLAYHORIZ(XbpPresSpace& surface, Size size, Opt<Array> attributes) {
   Gauge gauge;
   const Bar bar = barOf(size, gauge.current.number(), gauge.maximum.number(), gauge);
   draw(surface, bar);
+  forgetShownBar();
   if (attributes && !attributes->empty()) (*attributes)[0] = bar.color;
 }
 

@@ -50,7 +50,12 @@ TEST(Progress, SquaresFollowTheCounterAndTheHostsColour) {
   EXPECT_EQ(memvar::get("progres_squares"), 13);
   INCREMENT(48);
   EXPECT_EQ(squaresShown(kPink), 7);
+  // As after a box that lay over it.
+  held<gui::XbpStatic>("progres_track")->hide();
+  held<gui::XbpStatic>("progres_track")->show();
+  gui::dispatchWaitingEvents();
   PROGRES2("Knjiženje čekova");
+  EXPECT_EQ(squaresShown(kPink), 7);
   EXPECT_TRUE(Desktop::find("Knjiženje čekova"));
   screenshot("progress");
 
