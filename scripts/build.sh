@@ -20,7 +20,7 @@ compile_unlocked() {
   if [[ -t 2 && -z ${quiet:-} ]]; then progress=(); fi
   [[ -n ${quiet:-} ]] || say "Building $1${2:+: ${*:2}}"
   interruptible ninja -C "$build/$1" -j "$jobs" "${progress[@]}" "${@:2}" \
-    > >(grep -a --line-buffered -v -E '^ninja: (no work|Entering)' >&2 || true) ||
+    > >(grep -a --line-buffered -v -E '^(-- |ninja: (no work|Entering))' >&2 || true) ||
     fail "building $1 failed"
 }
 
@@ -49,10 +49,12 @@ clang_format() {
 }
 
 command_format() {
-  if (($#)); then clang-format -i "$@"; else clang_format -i; fi
+  if (($#)); then clang-format -i "$@"; else clang_format -i && make_reference; fi
 }
 
-check_format() { clang_format --dry-run --Werror; }
+make_reference() { /usr/bin/python3 "$root/scripts/make_reference.py" "$@"; }
+
+check_format() { clang_format --dry-run --Werror && make_reference --check; }
 
 # The 32-bit DLL exports the listed names, undecorated, and no others.
 check_exports() {

@@ -44,7 +44,7 @@ command_test() {
   compile win64
   compile native
   say "Checking the formatting and the exports"
-  check_format || faults+=("the formatting is off (./run format mends it)")
+  check_format || faults+=("the formatting or the reference is off (./run format mends it)")
   check_exports || faults+=("KRETO.DLL does not export the list of include/kreto/exports.h")
   run_tests . win64 native
   ((${#faults[@]} == 0)) || fail "$(printf '%s\n' "${faults[@]}")"

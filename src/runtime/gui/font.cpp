@@ -25,10 +25,9 @@ constexpr StyleWord kStyleWords[] = {
 
 constexpr const char* kNarrowFaces[] = {"Arial Narrow", "Liberation Sans Narrow",
                                         "DejaVu Sans Condensed", "Tahoma"};
-constexpr const char* kFixedFaces[] = {"Consolas", "Courier New", "Liberation Mono",
-                                       "DejaVu Sans Mono"};
-// In an edit, Liberation Mono loses the tops of Č, Š and Ž.
-constexpr const char* kTypewriterFaces[] = {"DejaVu Sans Mono", "Liberation Mono"};
+// Liberation Mono comes last: in an edit it loses the tops of Č, Š and Ž.
+constexpr const char* kFixedFaces[] = {"Consolas", "Courier New", "DejaVu Sans Mono",
+                                       "Liberation Mono"};
 constexpr const char* kSansFaces[] = {"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
 
 struct Fallback {
@@ -42,7 +41,7 @@ constexpr Fallback kFallbacks[] = {
     {"Arial Narrow", kNarrowFaces},
     {"Consolas", kFixedFaces},
     {"Courier", kFixedFaces},
-    {"Courier New", kTypewriterFaces},
+    {"Courier New", kFixedFaces},
     {"Lucida Console", kFixedFaces},
     {"Helv", kSansFaces},
     {"Verdana", kSansFaces},
