@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <map>
-#include <mutex>
-
 #include "common/error.h"
 #include "common/text.h"
 #include "runtime/system/windows_text.h"
@@ -19,19 +16,8 @@ Library::Library(std::string_view path) : path_(path) {
   }
 }
 
-Library::~Library() { FreeLibrary(static_cast<HMODULE>(module_)); }
-
-const Library& Library::system(std::string_view fileName) {
-  struct Loaded {
-    // Recursive, because the handler of a failed load may need another library.
-    std::recursive_mutex mutex;
-    std::map<std::string, Library> byName;
-  };
-  static auto& loaded = *new Loaded;
-
-  const std::string name = lower(fileName);
-  const std::lock_guard lock(loaded.mutex);
-  return loaded.byName.try_emplace(name, systemFolder() + "\\" + name).first->second;
+Library Library::system(std::string_view fileName) {
+  return Library(systemFolder() + "\\" + std::string(fileName));
 }
 
 EntryPoint Library::entryPoint(std::string_view function) const {

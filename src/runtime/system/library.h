@@ -7,17 +7,14 @@
 
 namespace kreto {
 
-/// A DLL that stays loaded while this lives. A library or function that is not there is a run-time
-/// error.
+/// A DLL. It stays loaded until the program ends, because the blocks, objects and windows that it
+/// makes carry its code with them. A library or function that is not there is a run-time error.
 class Library {
  public:
   explicit Library(std::string_view path);
-  ~Library();
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
 
-  /// A library of Windows itself, loaded on first use, from the system folder only, and kept.
-  static const Library& system(std::string_view fileName);
+  /// A library of Windows itself, loaded from the system folder only.
+  static Library system(std::string_view fileName);
 
   template <class F>
   F* find(const char* function) const {
