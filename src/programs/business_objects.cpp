@@ -85,17 +85,17 @@ Search searchRegister(const std::string& type) {
   return {};
 }
 
-/// OBJEKAT.CFG is what counts, so a table that is missing, empty or busy is passed over.
+/// OBJEKAT.CFG is what counts, so a table that does not open or is empty is passed over.
 void noteInUserTable(const BusinessObject& object) {
   memvar::setPublic("cUser", environment::USER_NAME());
   const std::string path = environment::userFolder() + "\\SERVER.DBF";
-  if (!fileExists(path)) return;
   const tables::BorrowedArea area;
-  tables::Table* const table = tables::tryUse(path, {.exclusive = true});
-  if (!table || table->atEnd()) return;
-  table->put("DB_OBJEKT_", object.code);
-  table->put("DB_OBJEKO_", object.name);
-  table->put("DB_TAVO_", object.type);
+  if (attempt([&] { tables::use(path, {.exclusive = true}); })) return;
+  tables::Table& table = tables::current();
+  if (table.atEnd()) return;
+  table.put("DB_OBJEKT_", object.code);
+  table.put("DB_OBJEKO_", object.name);
+  table.put("DB_TAVO_", object.type);
 }
 
 void noteInJournal(const BusinessObject& object) {

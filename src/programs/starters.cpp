@@ -200,7 +200,7 @@ void TEST_STARTUJ_EXE() {
   STARTUJ_REFERAT(program, document, title, /*noWait=*/false);
 
   const auto window = memvar::get<gui::Part>("GlavniProzor");
-  if (window) gui::setAppWindow(window);
+  if (window && window->hasMethod("SetAppWindow")) window->send("SetAppWindow");
   announce("START_EXE_PROGRAMA");
   START_EXE_PROGRAMA(program, kDefaultParameters, kDefaultTitle, window, /*noWait=*/true);
   announce("START_DLL_PROGRAMA");

@@ -44,7 +44,7 @@ bool START_EXE_PROGRAMA(Opt<std::string> file = {}, Opt<std::string> parameters 
 
 /// Calls `function` of the library `file` (default "XXX.DLL"), an export of the same signature as
 /// ours, with `parameters` (default "F"). `window` and `title` are as in `START_EXE_PROGRAMA`.
-/// False after a box when the library or the function is missing.
+/// The library stays loaded. False after a box when it or the function is missing.
 bool START_DLL_PROGRAMA(Opt<std::string> file = {}, Opt<std::string> function = {},
                         Opt<std::string> parameters = {}, Opt<std::string> title = {},
                         gui::Part window = {});
@@ -55,7 +55,7 @@ void RUN__SHELL(Opt<std::string> parameters = {}, Opt<std::string> path = {},
                 Opt<bool> noWait = {});
 
 /// Names each starter in a box and tries it on VERAREDIVOD.EXE or VERAREDIVOD.DLL. The variable
-/// `GlavniProzor` must hold the host's window.
+/// `GlavniProzor` must hold the host's window, which is sent `SetAppWindow` if it has that method.
 void TEST_STARTUJ_EXE();
 
 }  // namespace kreto::programs

@@ -117,10 +117,13 @@ TEST_F(BusinessObjects, NoProgramStartsWhenTheSwitchCannotBeWritten) {
   EXPECT_EQ(readFile(kUserTable), table);
 }
 
-TEST_F(BusinessObjects, ABusyOrMissingUserTableIsPassedOver) {
+TEST_F(BusinessObjects, AUserTableThatDoesNotOpenIsPassedOver) {
   HeldFile otherProgram(kUserTable);
   EXPECT_EQ(REFERAT_OTVARA_OBJEKAT("R1"), 0);
   otherProgram.release();
+  eraseFile(kActiveObject);
+  writeFile(kUserTable, "no table");
+  EXPECT_EQ(REFERAT_OTVARA_OBJEKAT("R1"), 0);
   eraseFile(kActiveObject);
   eraseFile(kUserTable);
   EXPECT_EQ(REFERAT_OTVARA_OBJEKAT("R1"), 0);
