@@ -125,7 +125,10 @@ class BlockCopy {
   template <class Step>
   bool persist(const Step& step, TransferStatus failure) {
     for (int failedTries = 0; failedTries < tries_;) {
-      if (step()) return true;
+      if (step()) {
+        progress_.trySucceeded();
+        return true;
+      }
       progress_.tryFailed(failure, ++failedTries);
       pauseFor(kPauseAfterFailure);
     }

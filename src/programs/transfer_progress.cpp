@@ -68,6 +68,11 @@ void TransferProgress::tryFailed(TransferStatus status, int failedTries) {
   notify(status);
 }
 
+void TransferProgress::trySucceeded() {
+  status_ = TransferStatus::Running;
+  report_[kFailedTries] = 0;
+}
+
 void TransferProgress::blockMoved(std::int64_t bytes, Clock::time_point writeStart) {
   moved_ += bytes;
   const Clock::time_point now = Clock::now();
@@ -83,7 +88,6 @@ void TransferProgress::blockMoved(std::int64_t bytes, Clock::time_point writeSta
   report_[kAverageRate] = fraction(averageRate);
   report_[kTimeLeft] = SECS2TIME(left / rate);
   report_[kAverageTimeLeft] = SECS2TIME(left / averageRate);
-  report_[kFailedTries] = 0;
   notify(TransferStatus::Running);
 }
 

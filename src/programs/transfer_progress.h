@@ -45,6 +45,9 @@ class TransferProgress {
   std::int64_t bytesLeft() const { return size_ - moved_; }
   TransferStatus status() const { return status_; }
 
+  /// Takes back what the failed tries before it have reported.
+  void trySucceeded();
+
   // Each of these notifies the target once.
   void start(std::int64_t size);
   void tryFailed(TransferStatus status, int failedTries);
