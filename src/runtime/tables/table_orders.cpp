@@ -69,18 +69,22 @@ std::vector<std::string> Table::keysOf(std::string_view record) {
   return keys;
 }
 
-// The sample has its text fields full, so that a key which trims them gets room for the longest.
+// The sample has its texts and numbers full, so that a key which trims them gets room for the
+// longest. The key must also suit the blank record, which every append enters.
 KeyFormat Table::keyFormatFor(std::string_view text, const Expression& key) {
   std::string sample = blank_;
   for (size_t i = 0; i < fields().size(); ++i) {
     const Field& each = fields()[i];
-    if (each.type == FieldType::Text) sample.replace(dbf_.offsetOf(i), each.width, each.width, '1');
+    if (each.type == FieldType::Text || each.type == FieldType::Number) {
+      sample.replace(dbf_.offsetOf(i), each.width, each.width, '1');
+    }
   }
   const Value value = evaluateOn(sample, [&] { return key.evaluate(); });
+  const Value blankValue = evaluateOn(blank_, [&] { return key.evaluate(); });
 
   KeyFormat format{.expression = std::string(text)};
   if (!value.isNumber()) {
-    format.size = sizeOf(value);
+    format.size = std::max(sizeOf(value), sizeOf(blankValue));
   } else {
     format.decimals = value.asNumber().decimals();
     format.size = key.field() ? key.field()->width : kWholePlaces + format.decimals;

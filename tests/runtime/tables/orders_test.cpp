@@ -81,6 +81,17 @@ TEST(Orders, KeysOfNumericFieldsAreAsWideAsTheField) {
   }
 }
 
+TEST(Orders, KeysOfVaryingLengthAreNotCut) {
+  createCustomers("KUPCI", {"a", "b"});
+  use("KUPCI").createIndex("KUPCI", "ALLTRIM(STR(SALDO + 10, 9, 0))");
+  ASSERT_TRUE(current().seek("12"));
+  EXPECT_EQ(current().recordNumber(), 2u);
+
+  use("KUPCI").createIndex("KUPCI", "IIF(EMPTY(NAZIV), 'bez ikakvog naziva', NAZIV)");
+  use("KUPCI").openIndex("KUPCI");
+  EXPECT_EQ(namesOf(current()), "a b");
+}
+
 TEST(Orders, ShowEveryRecordOnceAfterAWriterDiedHalfWay) {
   createCustomers("KUPCI", {"a", "b"});
   Table& table = use("KUPCI");
