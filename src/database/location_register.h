@@ -36,7 +36,7 @@ void CREATE_SERVER_VARIJABLE(Opt<std::string> file = {});
 void CREATE_SERVER_SADRZAJ(Opt<std::string> file = {});
 
 /// Takes the firm's code and the year from the end of the stored folder, as in ...\FIRMA-07\2024.
-/// A folder that does not end that way changes nothing.
+/// A folder without two characters before a backslash changes nothing.
 void X_SERVER(Opt<std::string> file = {});
 
 /// Checks the register, if there is one. One that is damaged or empty is deleted, and one that is

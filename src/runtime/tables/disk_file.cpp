@@ -74,9 +74,8 @@ class DiskFile : public File {
   }
 
   void flush() override {
-    if (!std::exchange(isFlushed_, true) && !FlushFileBuffers(handle_.get())) {
-      failTo("written", path());
-    }
+    if (!isFlushed_ && !FlushFileBuffers(handle_.get())) failTo("written", path());
+    isFlushed_ = true;
   }
 
   bool lock(ByteRange range, std::chrono::seconds patience) override {
