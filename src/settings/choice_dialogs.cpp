@@ -94,8 +94,7 @@ Value ask(const ChoiceDialog& dialog, Value value) {
 void chooseAndSave(const ChoiceDialog& dialog) {
   const ReportOnce once;
   CFG_PROCITAJ_PARAMETRE();
-  memvar::assign(dialog.setting, ask(dialog, memvar::get(dialog.setting)));
-  CFG_ZAPISI_PARAMETRE();
+  saveChoice(dialog.setting, ask(dialog, memvar::get(dialog.setting)));
 }
 
 }  // namespace

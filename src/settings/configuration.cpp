@@ -4,6 +4,7 @@
 
 #include "common/memory_variables.h"
 #include "common/routine.h"
+#include "common/text.h"
 #include "settings/configuration_values.h"
 #include "settings/typed_access.h"
 
@@ -38,6 +39,16 @@ void CFG_ZAPISI_PARAMETRE() {
   }
   CFG_PROCITAJ_PARAMETRE();
   writeMirror();
+}
+
+void saveChoice(std::string_view name, const Value& choice) {
+  memvar::assign(name, choice);
+  CFG_ZAPISI_PARAMETRE();
+  // What is no text here comes of a file that cannot be made, which has been reported.
+  const Value stored = memvar::get(name);
+  if (choice.isText() && stored.isText() && trim(stored.asText()) != trim(choice.asText())) {
+    reportUnsavedSettings();
+  }
 }
 
 void LEDRANOV_INI_CFG() {

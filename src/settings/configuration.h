@@ -14,6 +14,9 @@ void CFG_PROCITAJ_PARAMETRE();
 /// file.
 void CFG_ZAPISI_PARAMETRE();
 
+/// Sets one value to what the user chose and saves all, telling the user when it was not stored.
+void saveChoice(std::string_view name, const Value& choice);
+
 /// Loads the values and rewrites the mirror file LEDRANOV.CFG.
 void LEDRANOV_INI_CFG();
 

@@ -73,8 +73,7 @@ void CFG_ZIPDRAJV_CHECKBOX() {
   const Routine routine;
   const ReportOnce once;
   CFG_PROCITAJ_PARAMETRE();
-  memvar::assign(kSetting, GLAVNICFG_ZIPDRAJV(NIL, memvar::get<Opt<std::string>>(kSetting)));
-  CFG_ZAPISI_PARAMETRE();
+  saveChoice(kSetting, GLAVNICFG_ZIPDRAJV(NIL, memvar::get<Opt<std::string>>(kSetting)));
 }
 
 std::string GLAVNICFG_ZIPDRAJV(const Value&, Opt<std::string> drive) {

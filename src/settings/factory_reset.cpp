@@ -49,7 +49,7 @@ bool INI_LEDRANOV_KREIRAJ(Opt<Number> mode) {
   const std::string path = packageSettingsPath();
   const bool done = (removeFile(path) || !fileExists(path)) && writeFactorySettings();
   if (talks && done) announceReset();
-  if (talks && !done) showSettingsError(path, "Stop :: upis u fajl nije uspeo");
+  if (talks && !done) reportUnsavedSettings();
   return done;
 }
 

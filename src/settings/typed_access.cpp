@@ -143,6 +143,10 @@ void showSettingsError(std::string text, std::string title) {
                  .style = SystemBox::kDefaultDesktop});
 }
 
+void reportUnsavedSettings() {
+  showSettingsError(packageSettingsPath(), "Stop :: upis u fajl nije uspeo");
+}
+
 ReportOnce::ReportOnce() { ++reportOnceDepth; }
 
 ReportOnce::~ReportOnce() {

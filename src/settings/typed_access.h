@@ -40,6 +40,9 @@ std::shared_ptr<TIniFile> INI_OTVORI(Opt<std::string> file = {});
 /// The stop box of the settings functions.
 void showSettingsError(std::string text, std::string title);
 
+/// Tells the user that the package settings file could not be written.
+void reportUnsavedSettings();
+
 /// While one lives on this thread, package settings that cannot be made are reported only once, so
 /// that a function which reads many keys does not repeat the boxes for each.
 class ReportOnce {

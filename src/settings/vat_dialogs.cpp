@@ -88,6 +88,15 @@ Part addButton(XbpWindow& area, const char* caption, double x, Group group, bool
   return button;
 }
 
+void saveRates(const std::vector<Part>& entries) {
+  const auto entered = [&](size_t index) { return Number::parse(entries[index]->text()); };
+  UPISI___STOPE(entered(0), entered(1), entered(2));
+  for (size_t i = 0; i < kVatRates.size(); ++i) {
+    const Value stored = memvar::get(kVatRates[i].name);
+    if (stored.isNumber() && stored != truncate(entered(i))) return reportUnsavedSettings();
+  }
+}
+
 }  // namespace
 
 void KONTROLISI___STOPE() {
@@ -138,8 +147,7 @@ void ZADAJ___STOPE() {
   addButton(area, " OK ", 7, Group::End, finished)->on(Event::Activate, [&] { finished = true; });
 
   runModal(*dialog, {.focus = entries.front(), .until = [&] { return finished; }});
-  const auto entered = [&](size_t index) { return Number::parse(entries[index]->text()); };
-  UPISI___STOPE(entered(0), entered(1), entered(2));
+  saveRates(entries);
 }
 
 }  // namespace kreto::settings

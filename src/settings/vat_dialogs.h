@@ -12,7 +12,8 @@ void VIDI___STOPE();
 /// Shows the guide that tells why the VAT rates must be right.
 void PDV_STOPE_PROPIS();
 
-/// Lets the user enter the three VAT rates. Every way out of the dialog saves them, Esc too.
+/// Lets the user enter the three VAT rates. Every way out of the dialog saves them, Esc too; a box
+/// tells when that failed.
 void ZADAJ___STOPE();
 
 }  // namespace kreto::settings

@@ -80,6 +80,20 @@ TEST(PrinterDialog, OnlyTheConfirmButtonReadsTheChoice) {
   }
 }
 
+TEST(ChoiceDialogs, TheUserIsToldWhenTheChoiceCannotBeSaved) {
+  store("CFG_STAMPAC", "WIN");
+  setReadOnly(kSettingsFile);
+  User user([](Desktop& desktop) {
+    const Window dialog = desktop.waitFor(kPrinterDialog);
+    dialog.push(kDosPrinter);
+    dismiss(desktop.waitFor("Izabrani Printer:"));
+    dialog.push(" Potvrdi ");
+    dismiss(desktop.waitFor(kUnsavedTitle));
+  });
+  CFG_PRINTER_CHECKBOX();
+  EXPECT_EQ(memvar::get("CFG_STAMPAC"), "WIN");
+}
+
 TEST(ChoiceDialogs, ClosingAnInnerOneLeavesTheOuterRunning) {
   const auto main = gui::makeDialog("Glavni", {200, 100});
   main->setPos({10, 10});

@@ -66,6 +66,19 @@ TEST(VatRates, EveryWayOutOfTheDialogSaves) {
   }
 }
 
+TEST(VatRates, TheUserIsToldWhenTheyCannotBeSaved) {
+  UPISI___STOPE(20, 10, 8);
+  setReadOnly(kSettingsFile);
+  User user([](Desktop& desktop) {
+    const Window dialog = desktop.waitFor(kDialog);
+    retype(dialog, "18");
+    dialog.push(" OK ");
+    desktop.waitFor(kUnsavedTitle).press(Key::Enter);
+  });
+  ZADAJ___STOPE();
+  EXPECT_EQ(memvar::get("Stopa_OPSTA"), 20);
+}
+
 TEST(VatRates, TheBoxAndTheDialogLeadToTheGuide) {
   UPISI___STOPE(20, 10, 8);
   User user([](Desktop& desktop) {
