@@ -56,12 +56,11 @@ const Row speed("ALERTBOX until visible / system box", 2, [] {
 });
 
 /// Windows, drawing objects and handles. Wine does not count them, so every number is tried.
+BOOL CALLBACK countWindow(HWND, LPARAM counter) { return ++*reinterpret_cast<int*>(counter); }
+
 double objectsInUse() {
   int count = 0;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND, LPARAM counter) -> BOOL { return ++*reinterpret_cast<int*>(counter); },
-      reinterpret_cast<LPARAM>(&count));
+  EnumThreadWindows(GetCurrentThreadId(), countWindow, reinterpret_cast<LPARAM>(&count));
   for (std::uintptr_t number = 1; number <= 0xFFFF; ++number) {
     DWORD flags;
     count += GetObjectType(reinterpret_cast<HGDIOBJ>(number)) != 0;

@@ -71,27 +71,37 @@ make_scratch() {
   at_exit rm -rf "$scratch"
 }
 
+# missing_packages GREP_ARGUMENT...: the listed packages that grep keeps and that are not installed.
 missing_packages() {
   local wanted
-  mapfile -t wanted < <(grep -v -E '^(#|$)' "$root/scripts/packages.txt")
+  mapfile -t wanted < <(grep -v -E '^(#|$)' "$root/scripts/packages.txt" | grep -E "$@")
+  ((${#wanted[@]})) || return 0
   printf '%s\n' "${wanted[@]}" | grep -v -x -F -f <(
-    dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
-      sed -n 's/^installed //p'
+    dpkg-query -W -f '${db:Status-Status} ${binary:Package}\n' "${wanted[@]}" 2>/dev/null |
+      sed -n 's/^installed //p' | sed "s/:$(dpkg --print-architecture)\$//"
   ) || true
 }
 
+as_root() {
+  if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
 apt_install() {
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
-  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  local apt=(as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
   say "Installing $*"
-  "${apt[@]}" update >&2
-  "${apt[@]}" install -y --no-install-recommends "$@" >&2
+  "${apt[@]}" update >&2 && "${apt[@]}" install -y --no-install-recommends "$@" >&2
 }
 
 install_missing_packages() {
   local missing
-  mapfile -t missing < <(missing_packages)
-  ((${#missing[@]} == 0)) || apt_install "${missing[@]}"
+  mapfile -t missing < <(missing_packages -v ':i386$')
+  ((${#missing[@]} == 0)) || apt_install "${missing[@]}" || fail "the packages could not be installed"
+  mapfile -t missing < <(missing_packages ':i386$')
+  ((${#missing[@]} == 0)) || {
+    if ! grep -q -x i386 <(dpkg --print-foreign-architectures); then
+      as_root dpkg --add-architecture i386
+    fi && apt_install "${missing[@]}"
+  } || say "The 32-bit packages could not be installed"
 }
 
 install_packages() { locked packages install_missing_packages; }

@@ -3,6 +3,37 @@
 # testing LABEL...: whether this run covers one of the labels.
 testing() { [[ -z $label || " $* " == *" $label "* ]]; }
 
+# Sets $word_sizes to the Windows builds that run here. Whether a machine starts 32-bit programs is
+# not told by its kernel's name, so a tiny one is run.
+find_word_sizes() {
+  [[ -z ${word_sizes:-} ]] || return 0
+  word_sizes=win64
+  if locked wine starts_32bit_programs; then
+    word_sizes="win32 win64"
+  else
+    say "This machine does not start 32-bit programs: only the 64-bit build runs"
+  fi
+  export KRETO_WORD_SIZES=$word_sizes
+}
+
+# The answer holds until the machine starts again or its packages change.
+starts_32bit_programs() {
+  local probe=$build/probe32.exe answer=0 state
+  state="$(</proc/sys/kernel/random/boot_id) $(stat -c %Y /var/lib/dpkg/status)"
+  if [[ -f $probe.yes && $(<"$probe.yes") == "$state" ]]; then return 0; fi
+  rm -f "$probe.yes"
+  if [[ ! -f $probe ]]; then
+    printf 'int main() { return 32; }\n' | i686-w64-mingw32-g++-posix -x c++ -o "$probe.part" - &&
+      mv "$probe.part" "$probe" || return 1
+  fi
+  make_template
+  use_prefix "$template"
+  timeout 120 "${wine[@]}" "$probe" </dev/null >/dev/null 2>&1 || answer=$?
+  # The template must be at rest before a station is cloned from it.
+  stop_wine "$template"
+  ((answer == 32)) && echo "$state" >"$probe.yes"
+}
+
 start_servers() {
   local script
   for script in "$root"/scripts/servers/*.sh; do
@@ -15,68 +46,121 @@ suites() {
   sed -n -E "s|^subdirs\(\"(suites/${label:-.*})\"\)|\1|p" "$build/$1/tests/CTestTestfile.cmake"
 }
 
+# The tests are found by running their programs, which write into their build folders.
+list_tests() { locked win32 locked win64 ctest --test-dir "$scratch" -N "$@"; }
+
 # run_tests REGEX PLATFORM...: one CTest run over the platforms. Sets $status when a test fails.
 run_tests() {
-  local filter=(-R "$1") platform suite count parallel=$jobs
+  local filter=(-R "$1") platform suite count parallel=$jobs windows=
   make_scratch
   for platform in "${@:2}"; do
     for suite in $(suites "$platform"); do echo "subdirs([[$build/$platform/tests/$suite]])"; done
+    if [[ $platform == win* && -n $(suites "$platform") ]]; then windows=1; fi
   done >"$scratch/CTestTestfile.cmake"
   [[ -s $scratch/CTestTestfile.cmake ]] || fail "no tests have the label '$label'"
 
-  if [[ -n $(suites win64) ]]; then
+  if [[ -n $windows ]]; then
     if testing programs; then need_extractor; fi
     start_servers
     need_stations 1
+  fi
+  list_tests "${filter[@]}" | sed -n -E 's/^ *Test +#[0-9]+: //p' >"$scratch/tests"
+  if [[ -n $windows ]]; then
     # A station takes about as long to start as several tests take to run.
-    count=$(locked win64 ctest --test-dir "$scratch" -N "${filter[@]}" -E '^native\.' | sed -n 's/^Total Tests: //p')
+    count=$(grep -c -v '^native\.' "$scratch/tests" || true)
     count=$((1 + count * ${KRETO_REPEAT:-1} / 8))
     if ((count < jobs)); then parallel=$count; fi
     need_stations "$parallel"
   fi
   interruptible ctest --test-dir "$scratch" -j "$parallel" "${filter[@]}" --output-on-failure \
     --no-tests=error ${KRETO_REPEAT:+--repeat "until-fail:$KRETO_REPEAT"} || status=1
+  summarise "${@:2}"
+}
+
+# summarise PLATFORM...: how the tests of each platform went.
+summarise() {
+  local platform total failed failures=$scratch/Testing/Temporary/LastTestsFailed.log
+  [[ -f $failures ]] || failures=/dev/null
+  for platform in "$@"; do
+    total=$(grep -c "^$platform\." "$scratch/tests" || true)
+    ((total)) || continue
+    failed=$(grep -c "^[0-9]*:$platform\." "$failures" || true)
+    if ((failed)); then
+      say "$platform: $failed of $total tests failed"
+    else
+      say "$platform: all $total tests passed"
+    fi
+  done
+  if [[ " $* " == *" win64 "* && " $* " != *" win32 "* ]]; then
+    say "win32: not run, as this machine does not start 32-bit programs"
+  fi
 }
 
 command_test() {
   local label=${1:-} status=0 faults=()
+  find_word_sizes
   command_build
+  compile win32
   compile win64
   compile native
   say "Checking the formatting and the exports"
   check_format || faults+=("the formatting or the reference is off (./run format mends it)")
   check_exports || faults+=("KRETO.DLL does not export the list of include/kreto/exports.h")
-  run_tests . win64 native
+  run_tests . $word_sizes native
   ((${#faults[@]} == 0)) || fail "$(printf '%s\n' "${faults[@]}")"
   return $status
 }
 
+# choose_word_sizes ARGUMENT...: a leading --win32 or --win64 picks one of the builds that run
+# here, the others staying in $KRETO_WORD_SIZES; $arguments keeps the rest.
+choose_word_sizes() {
+  arguments=("$@")
+  find_word_sizes
+  case ${1:-} in
+    --win32 | --win64)
+      [[ " $word_sizes " == *" ${1#--} "* ]] || fail "this machine does not start 32-bit programs"
+      word_sizes=${1#--}
+      arguments=("${@:2}")
+      ;;
+  esac
+}
+
 command_try() {
-  local label=${1:?usage: ./run try LABEL [REGEX]} status=0 platform platforms=(win64)
+  local arguments label status=0 platform platforms
+  choose_word_sizes "$@"
+  label=${arguments[0]:?usage: ./run try [--win32|--win64] LABEL [REGEX]}
+  platforms=($word_sizes)
   if testing common tables; then platforms+=(native); fi
-  for platform in "${platforms[@]}"; do
+  # A test may start its program of the other word size too.
+  for platform in $KRETO_WORD_SIZES native; do
     locked "$platform" configure "$platform"
     [[ -n $(suites "$platform") ]] || continue
-    if [[ $platform == win64 ]]; then
-      compile win64 "${label}_tests" station_keeper
-    else
-      compile native "${label}_tests"
-    fi
+    compile "$platform" "${label}_tests"
   done
-  run_tests "${2:-.}" "${platforms[@]}"
+  # A test may drive a window of the other word size, such as Wine's console.
+  compile win32 probe_hooks
+  compile win64 station_keeper probe_hooks
+  run_tests "${arguments[1]:-.}" "${platforms[@]}"
   return $status
 }
 
-# Each row gets a process and a program folder of its own, and has the machine to itself.
+# Each row gets a process and a program folder of its own, and has the machine to itself. The rows
+# of each word size are measured against rivals of the same size.
 command_bench() {
-  local label=bench status=0 rows row bench=("$root/scripts/on_station" "$build/win64/tools/BENCH.EXE")
-  compile win64 bench station_keeper
+  local arguments label=bench status=0 rows row platform bench
+  choose_word_sizes "$@"
+  for platform in $word_sizes; do compile "$platform" bench; done
+  compile win64 station_keeper
   make_scratch
   start_servers
   need_stations 1
-  mapfile -t rows < <("${bench[@]}" --list | grep -i -E "${1:-.}")
-  ((${#rows[@]})) || fail "no benchmark matches '${1:-}'"
-  "${bench[@]}" --heading
-  for row in "${rows[@]}"; do interruptible "${bench[@]}" --row "$row" || status=1; done
+  for platform in $word_sizes; do
+    bench=("$root/scripts/on_station" "$platform" "$build/$platform/tools/BENCH.EXE")
+    mapfile -t rows < <("${bench[@]}" --list | grep -i -E "${arguments[0]:-.}")
+    ((${#rows[@]})) || fail "no benchmark matches '${arguments[0]:-}'"
+    say "The $platform build"
+    "${bench[@]}" --heading
+    for row in "${rows[@]}"; do interruptible "${bench[@]}" --row "$row" || status=1; done
+  done
   return $status
 }

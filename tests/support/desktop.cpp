@@ -49,14 +49,18 @@ Window Desktop::waitForNew(const std::string& title, Match match, std::source_lo
   return given_.back();
 }
 
+namespace {
+
+BOOL CALLBACK addIfVisible(HWND window, LPARAM list) {
+  if (IsWindowVisible(window)) reinterpret_cast<std::vector<Window>*>(list)->emplace_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<Window> Desktop::windows() {
   std::vector<Window> all;
-  EnumWindows(
-      [](HWND window, LPARAM list) {
-        if (IsWindowVisible(window)) reinterpret_cast<decltype(&all)>(list)->emplace_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&all));
+  EnumWindows(addIfVisible, reinterpret_cast<LPARAM>(&all));
   return all;
 }
 

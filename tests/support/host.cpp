@@ -91,7 +91,30 @@ std::string readOutput(const std::string& path) {
   return text.erase(kept);
 }
 
+/// The other build's copy of this test program, with its libraries beside it, so that neither the
+/// libraries of this build in the program folder nor those on the path are loaded into it.
+std::string otherWordSizeProgram() {
+  static const std::string copy = [] {
+    const std::string program = environmentVariable("KRETO_OTHER_PROGRAM");
+    if (program.empty()) throw std::runtime_error("the other word size does not run here");
+    const std::string libraries = environmentVariable("KRETO_OTHER_BIN");
+    const std::string folder = kProgramFolder + "\\OTHER";
+    makeFolder(folder);
+    for (const std::string& name : namesIn(libraries)) {
+      if (name.size() > 4 && _stricmp(name.c_str() + name.size() - 4, ".dll") == 0) {
+        duplicateFile(libraries + "\\" + name, folder + "\\" + name);
+      }
+    }
+    const std::string path = folder + program.substr(program.find_last_of('\\'));
+    duplicateFile(program, path);
+    return path;
+  }();
+  return copy;
+}
+
 }  // namespace
+
+bool otherWordSizeRuns() { return !environmentVariable("KRETO_OTHER_PROGRAM").empty(); }
 
 Host::Host(const std::string& program, const HostOptions& options)
     : name_(program), outputPath_(newOutputPath()), errorsPath_(newOutputPath()) {
@@ -99,7 +122,7 @@ Host::Host(const std::string& program, const HostOptions& options)
   std::string path = program;
   if (roles().contains(program)) {
     environment[kRoleVariable] = program;
-    path = testProgramPath();
+    path = options.otherWordSize ? otherWordSizeProgram() : testProgramPath();
   }
   if (!options.path.empty()) {
     if (!exists(options.path)) duplicateFile(path, options.path);

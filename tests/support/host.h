@@ -15,7 +15,13 @@ struct HostOptions {
   std::map<std::string, std::string> environment;
   /// The current folder; the test's own when empty.
   std::string folder;
+  /// Runs this test program as built for the other word size, from a folder of its own that holds
+  /// that build's libraries. Only where `otherWordSizeRuns`.
+  bool otherWordSize = false;
 };
+
+/// Whether this machine runs the test programs of the other word size too.
+bool otherWordSizeRuns();
 
 /// A second process. It is ended, if it still runs, with this object.
 class Host {

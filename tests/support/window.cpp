@@ -111,16 +111,15 @@ bool Window::active() const {
   return exists() && GetForegroundWindow() == GetAncestor(hwnd(*this), GA_ROOT);
 }
 
+static BOOL CALLBACK addPart(HWND part, LPARAM list) {
+  reinterpret_cast<std::vector<Window>*>(list)->emplace_back(part);
+  return TRUE;
+}
+
 std::vector<Window> Window::children(const std::string& className) const {
   std::vector<Window> all;
   if (!exists()) return all;
-  EnumChildWindows(
-      hwnd(*this),
-      [](HWND part, LPARAM list) {
-        reinterpret_cast<std::vector<Window>*>(list)->emplace_back(part);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&all));
+  EnumChildWindows(hwnd(*this), addPart, reinterpret_cast<LPARAM>(&all));
   std::erase_if(all, [&](const Window& part) {
     return !part.visible() || !(className.empty() || hasClass(part, className));
   });

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
+#include <string>
 #include <utility>
 
 #include "support/encoding.h"
@@ -23,10 +25,11 @@ HWND rootOf(const Window& window) {
 DWORD threadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }
 
 /// The windows behind a system box take input again only a moment after it has gone.
+BOOL CALLBACK findsNone(HWND window, LPARAM) {
+  return !IsWindowVisible(window) || !IsWindowEnabled(window);
+}
+
 void waitUntilItsProgramTakesInput(HWND root) {
-  const auto findsNone = [](HWND window, LPARAM) -> BOOL {
-    return !IsWindowVisible(window) || !IsWindowEnabled(window);
-  };
   waitUntil(
       [&] {
         return IsWindowEnabled(root) || !IsWindowVisible(root) ||
@@ -35,25 +38,120 @@ void waitUntilItsProgramTakesInput(HWND root) {
       "a window that takes input");
 }
 
+bool isWow64(HANDLE process) {
+  BOOL wow64 = FALSE;
+  return IsWow64Process(process, &wow64) && wow64;
+}
+
+/// Whether the program of the window has this program's word size; Wine's console has 64 bits.
+bool sharesWordSize(HWND window) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (!process) return true;
+  const bool same = isWow64(process) == isWow64(GetCurrentProcess());
+  CloseHandle(process);
+  return same;
+}
+
+/// The probe's hooks in threads of this program's word size.
+class OwnHooks {
+ public:
+  OwnHooks() : library_(LoadLibraryW(toUtf16(tools("KRETO_TOOLS") + "TEST_PROBE.DLL").c_str())) {
+    if (!library_) abandonTest("TEST_PROBE.DLL cannot be loaded");
+    onMessage_ =
+        reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library_, "onMessage")));
+    if (!onMessage_) abandonTest("TEST_PROBE.DLL has no hook");
+  }
+  HHOOK hook(DWORD thread) {
+    return SetWindowsHookExW(WH_GETMESSAGE, onMessage_, library_, thread);
+  }
+  void unhook(HHOOK hook) { UnhookWindowsHookEx(hook); }
+
+  static std::string tools(const char* variable) { return environmentVariable(variable) + "\\"; }
+
+ private:
+  HMODULE library_;
+  HOOKPROC onMessage_;
+};
+
+/// The probe's hooks in threads of the other word size, set by PROBE_HOOKS.EXE of that size.
+class ForeignHooks {
+ public:
+  ForeignHooks() {
+    SECURITY_ATTRIBUTES inherited{.nLength = sizeof inherited, .bInheritHandle = TRUE};
+    HANDLE theirInput, theirOutput;
+    if (!CreatePipe(&theirInput, &input_, &inherited, 0) ||
+        !CreatePipe(&output_, &theirOutput, &inherited, 0)) {
+      abandonTest("no pipe for PROBE_HOOKS.EXE");
+    }
+    SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW start{.cb = sizeof start,
+                       .dwFlags = STARTF_USESTDHANDLES,
+                       .hStdInput = theirInput,
+                       .hStdOutput = theirOutput,
+                       .hStdError = GetStdHandle(STD_ERROR_HANDLE)};
+    PROCESS_INFORMATION started;
+    std::wstring command =
+        L"\"" + toUtf16(OwnHooks::tools("KRETO_OTHER_TOOLS") + "PROBE_HOOKS.EXE") + L"\"";
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &start, &started)) {
+      abandonTest("PROBE_HOOKS.EXE of the other word size does not start");
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    CloseHandle(theirInput);
+    CloseHandle(theirOutput);
+  }
+
+  HHOOK hook(DWORD thread) {
+    return reinterpret_cast<HHOOK>(ask("hook " + std::to_string(thread)));
+  }
+  void unhook(HHOOK hook) { ask("unhook " + std::to_string(reinterpret_cast<UINT_PTR>(hook))); }
+
+ private:
+  UINT_PTR ask(const std::string& line) {
+    const std::lock_guard lock(mutex_);
+    const std::string sent = line + "\n";
+    DWORD count = 0;
+    std::string answer;
+    char character = 0;
+    if (!WriteFile(input_, sent.data(), sent.size(), &count, nullptr)) {
+      abandonTest("PROBE_HOOKS.EXE has ended");
+    }
+    while (ReadFile(output_, &character, 1, &count, nullptr) && count && character != '\n') {
+      answer += character;
+    }
+    if (character != '\n') abandonTest("PROBE_HOOKS.EXE has ended");
+    return std::stoull(answer);
+  }
+
+  std::mutex mutex_;
+  HANDLE input_;
+  HANDLE output_;
+};
+
 /// A number to send along with a message, and the news that the window's thread has taken it.
 class Ticket {
  public:
   explicit Ticket(HWND window) {
-    static const HMODULE library =
-        LoadLibraryW(toUtf16(environmentVariable("KRETO_TOOLS") + "\\TEST_PROBE.DLL").c_str());
     static std::atomic<WORD> count;
-    if (!library) abandonTest("TEST_PROBE.DLL cannot be loaded");
     number_ = GetCurrentProcessId() << 16 | ++count;
     event_ = probe::openEvent(number_);
-    const auto onMessage = reinterpret_cast<void*>(GetProcAddress(library, "onMessage"));
     if (const DWORD thread = threadOf(window)) {
-      hook_ =
-          SetWindowsHookExW(WH_GETMESSAGE, reinterpret_cast<HOOKPROC>(onMessage), library, thread);
+      if (sharesWordSize(window)) {
+        hook_ = ownHooks().hook(thread);
+      } else {
+        foreign_ = true;
+        hook_ = foreignHooks().hook(thread);
+      }
     }
   }
   Ticket(const Ticket&) = delete;
   ~Ticket() {
-    if (hook_) UnhookWindowsHookEx(hook_);
+    if (hook_ && foreign_) foreignHooks().unhook(hook_);
+    if (hook_ && !foreign_) ownHooks().unhook(hook_);
     CloseHandle(event_);
   }
 
@@ -61,9 +159,19 @@ class Ticket {
   bool taken() const { return WaitForSingleObject(event_, 5) == WAIT_OBJECT_0; }
 
  private:
+  static OwnHooks& ownHooks() {
+    static OwnHooks hooks;
+    return hooks;
+  }
+  static ForeignHooks& foreignHooks() {
+    static ForeignHooks hooks;
+    return hooks;
+  }
+
   ULONG_PTR number_;
   HANDLE event_;
   HHOOK hook_ = nullptr;
+  bool foreign_ = false;
 };
 
 /// The last event carries the ticket. It may never arrive if an earlier one closes the window or
