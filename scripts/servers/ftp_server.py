@@ -9,7 +9,8 @@ holds the number of the user's open connections. Words in names bring faults abo
   a file with "grown"    it gets longer between being listed and being sent
   a file with "unlisted" it is left out of listings
   a user with "strict"   cannot rename a file onto an existing one
-  a user with "norename" cannot rename at all
+  a user with "norename" cannot rename at all, but may delete and store
+  a user with "plain"    cannot store a file whose name holds a "~"
 """
 
 import collections
@@ -47,6 +48,8 @@ class Files(AbstractedFS):
         super().rename(src, dst)
 
     def open(self, filename, mode):
+        if mode == "wb" and "plain" in self.cmd_channel.username and "~" in filename:
+            raise PermissionError(13, "Name not allowed")
         if mode == "rb" and "grown" in os.path.basename(filename):
             with open(filename, "ab") as file:
                 file.write(b"more")

@@ -53,12 +53,12 @@ void showRows(const std::string& heading, const std::string& rows, const std::st
 
 }  // namespace
 
-std::string EXEDLL_VERZIJE(Opt<Names> clientServer, Opt<Names> fileServer, Opt<Number> mode) {
+std::string EXEDLL_VERZIJE(Opt<Names> clientServer, Opt<Names> fileServer, const Value& mode) {
   const Routine routine;
   usePackageDateFormat();
   const std::string first = rowsOf(clientServer.value_or(clientServerFiles()));
   const std::string second = rowsOf(fileServer.value_or(fileServerFiles()));
-  if (mode.value_or(1) == 1) {
+  if (mode.isNil() || mode == Value(1)) {
     showRows("ADS KLIJENT-SERVER", first, "ADS KLIJENT-SERVER");
     showRows("DBFNTX FILE SERVER", second, "DBFNTX FILE-SERVER");
   }

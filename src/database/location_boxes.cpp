@@ -64,7 +64,7 @@ Array COMPUTER_SERVER_SOFTWARE_SERVER() {
   return {station.server, station.serverKind, station.computer, station.user, station.summary()};
 }
 
-std::string LOKACIJA_PROGRAMA_DATABASE(Opt<Number> mode) {
+std::string LOKACIJA_PROGRAMA_DATABASE(const Value& mode) {
   const Routine routine;
   const std::vector<std::string> lines = {
       "Verzija programa    : " + environment::GDE_VER(),
@@ -81,7 +81,7 @@ std::string LOKACIJA_PROGRAMA_DATABASE(Opt<Number> mode) {
       " ",
   };
   const std::string text = join(lines, "\r");
-  if (mode.value_or(0) == 0) {
+  if (mode.isNil() || mode == Value(0)) {
     showSystemBox({.text = text, .title = "Lokacije | Programa | Baze podataka"});
   }
   return text;

@@ -13,8 +13,8 @@ namespace kreto::database {
 Array COMPUTER_SERVER_SOFTWARE_SERVER();
 
 /// A text with the program's version and file, `DB_adresa`, the current folder and the names above.
-/// It is shown as well when `mode` is 0, the default.
-std::string LOKACIJA_PROGRAMA_DATABASE(Opt<Number> mode = {});
+/// It is shown as well when `mode` is the number 0, the default; any other value only gives it.
+std::string LOKACIJA_PROGRAMA_DATABASE(const Value& mode = NIL);
 
 /// Shows whether the current folder ends in a business year, and whether that is `Godina_Rada`.
 void LOKACIJA_POSLOVNE_GODINE();

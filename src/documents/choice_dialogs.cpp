@@ -39,9 +39,12 @@ struct ChoiceDialog {
   std::vector<Offer> offers;
 };
 
-Opt<Picture> furtherPicture(Number kind) {
-  if (kind != truncate(kind) || kind < 1 || kind > std::size(kFurtherPictures)) return {};
-  return kFurtherPictures[kind.toInt() - 1];
+Opt<Picture> furtherPicture(const Value& kind) {
+  if (kind.isNil()) return kFurtherPictures[0];
+  if (!kind.isNumber()) return {};
+  const Number number = kind.asNumber();
+  if (number != truncate(number) || number < 1 || number > std::size(kFurtherPictures)) return {};
+  return kFurtherPictures[number.toInt() - 1];
 }
 
 void handleKey(Key key, const Value&, XbpPushButton& button) {
@@ -100,14 +103,14 @@ int PREGLED_STAMPA_IZLAZ(Opt<std::string> title) {
                          {Choice::Exit, Picture::Exit}}});
 }
 
-int PREGLED_STAMPA_STAMPA_IZLAZ(Opt<std::string> title, Opt<Number> kind) {
+int PREGLED_STAMPA_STAMPA_IZLAZ(Opt<std::string> title, const Value& kind) {
   const Routine routine;
   return ask({.title = title.value_or(kDefaultTitle),
               .size = kWideDialog,
               .pointer = LibraryPointer::Hand,
               .offers = {{Choice::View, Picture::Glasses},
                          {Choice::Print, Picture::Printer},
-                         {Choice::Further, furtherPicture(kind.value_or(1))},
+                         {Choice::Further, furtherPicture(kind)},
                          {Choice::Mail, Picture::Envelope},
                          {Choice::Exit, Picture::Exit}}});
 }

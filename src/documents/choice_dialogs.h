@@ -14,7 +14,7 @@ int PREGLED_STAMPA_IZLAZ(Opt<std::string> title = {});
 
 /// Gives 1 for view, 2 for print, 3 for a further action, 4 for mail, and 0 for exit or a closed
 /// dialog. `kind` is the picture of the further action: 1 a printer (the default), 2 a chart, 3 an
-/// export, 4 a text, 5 a table, 6 PDF; any other leaves the button empty.
-int PREGLED_STAMPA_STAMPA_IZLAZ(Opt<std::string> title = {}, Opt<Number> kind = {});
+/// export, 4 a text, 5 a table, 6 PDF; any other value leaves the button empty.
+int PREGLED_STAMPA_STAMPA_IZLAZ(Opt<std::string> title = {}, const Value& kind = NIL);
 
 }  // namespace kreto::documents

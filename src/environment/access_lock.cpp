@@ -36,9 +36,10 @@ std::vector<std::string> storedCodes() {
   return codes;
 }
 
-std::string codeOf(Number level) {
-  const bool isLevel = level >= 1 && level <= kLevels && level == truncate(level);
-  const size_t index = isLevel ? level.toInt() - 1 : 0;
+std::string codeOf(const Value& level) {
+  const Number number = level.isNumber() ? level.asNumber() : Number(1);
+  const bool isLevel = number >= 1 && number <= kLevels && number == truncate(number);
+  const size_t index = isLevel ? number.toInt() - 1 : 0;
   const std::vector<std::string> codes = storedCodes();
   return index < codes.size() && !isBlank(codes[index]) ? codes[index] : defaultCodes().front();
 }
@@ -49,16 +50,16 @@ bool opens(const std::string& code, const std::string& typed) {
 
 }  // namespace
 
-bool C__SIFRA(Opt<Number> level, Opt<std::string> title, Opt<std::string> prompt, Opt<bool> hidden,
+bool C__SIFRA(const Value& level, Opt<std::string> title, Opt<std::string> prompt, Opt<bool> hidden,
               Opt<std::string> confirmCaption, Opt<std::string> cancelCaption) {
   const Routine routine;
   memvar::assign("cUser", USER_NAME());
-  const std::string code = codeOf(level.value_or(1));
+  const std::string code = codeOf(level);
   if (contains(code, ".")) return true;
 
   const ScopeExit focusMainWindow([window = gui::appWindow()] { gui::setAppFocus(window); });
   const Opt<std::string> typed = askForAccessCode(
-      {.title = level.value_or(1).text() + ". " + title.value_or("OTKLJUČAJ PROGRAM"),
+      {.title = (level.isNil() ? "1" : toText(level)) + ". " + title.value_or("OTKLJUČAJ PROGRAM"),
        .prompt = prompt.value_or("Otključaj program za rad\rUpiši šifru za otključavanje:"),
        .hidden = hidden.value_or(true),
        .confirmCaption = confirmCaption.value_or("Potvrdi"),

@@ -86,12 +86,14 @@ void reportDamaged(const std::string& folder) { messages::C_GRESKA(folder, "Ošt
 
 std::string userTemporaryFolder() { return userFolder() + "\\TMP"; }
 
-/// Gives the first of the two that cannot be made.
+/// Gives the first of the two that cannot be made. A plain file in the place of the user folder is
+/// left alone, so the failure shows on its TMP folder, which cannot be made inside a file.
 Opt<std::string> provideUserFolders() {
   TAVO();
-  for (const std::string& folder : {userFolder(), userTemporaryFolder()}) {
-    if (!provideFolder(folder)) return folder;
-  }
+  const std::string user = userFolder();
+  if (!fileExists(user) && !provideFolder(user)) return user;
+  const std::string temporary = userTemporaryFolder();
+  if (!provideFolder(temporary)) return temporary;
   return {};
 }
 

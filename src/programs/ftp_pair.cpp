@@ -9,6 +9,7 @@
 #include "programs/ftp_client.h"
 #include "programs/outside_names.h"
 #include "programs/waiting.h"
+#include "runtime/system/files.h"
 #include "runtime/system/system_box.h"
 
 namespace kreto::programs {
@@ -56,20 +57,27 @@ bool swapIn(XbFTP& ftp, const std::string& fresh, const std::string& remote) {
   return true;
 }
 
-/// The remote name passes only to a file that has arrived whole.
-void store(XbFTP& ftp, const Text& local, const Text& remote) {
-  if (!isGiven(local) || !isGiven(remote)) return;
+/// A file is stored under a neighbour's name and renamed, so that a store that breaks off leaves
+/// the old file. A site that refuses the rename, or the neighbour's name, has the old file deleted
+/// and the new one stored under its own name. `neighbours` turns false on such a site, and the next
+/// file goes there straight away. No neighbour is left behind.
+void store(XbFTP& ftp, bool& neighbours, const Text& local, const Text& remote) {
+  if (!isGiven(local) || !isGiven(remote) || !fileExists(*local)) return;
   const std::vector<RemoteEntry> listing = ftp.directory();
   const auto existing = std::ranges::find_if(
       listing, [&](const RemoteEntry& entry) { return equalsIgnoringCase(entry.name, *remote); });
   if (existing != listing.end() && existing->isFolder()) return;
 
-  const std::string fresh = neighbourOf(*remote);
-  const bool arrived = ftp.putFile(local, fresh);
-  if (arrived && (ftp.renameFile(fresh, remote) || swapIn(ftp, fresh, *remote))) return;
-  ftp.deleteFile(fresh);
-  // A user who may not rename can still store a file that takes no other's place.
-  if (arrived && existing == listing.end() && !ftp.findRemote(remote)) ftp.putFile(local, remote);
+  if (neighbours) {
+    const std::string fresh = neighbourOf(*remote);
+    const bool arrived = ftp.putFile(local, fresh);
+    if (arrived && (ftp.renameFile(fresh, remote) || swapIn(ftp, fresh, *remote))) return;
+    const bool begun = ftp.deleteFile(fresh);
+    if (!arrived && begun) return;
+    neighbours = false;
+  }
+  ftp.deleteFile(remote);
+  ftp.putFile(local, remote);
 }
 
 int download(Text site, Text user, Text password, Text folder, Text firstRemote, Text firstLocal,
@@ -89,8 +97,9 @@ Array upload(Text site, Text user, Text password, Text folder, Text firstLocal, 
   Array listing;
   XbFTP ftp;
   if (!connect(ftp, site, user, password) || !enter(ftp, folder)) return listing;
-  store(ftp, firstLocal, firstRemote);
-  store(ftp, secondLocal, secondRemote);
+  bool neighbours = true;
+  store(ftp, neighbours, firstLocal, firstRemote);
+  store(ftp, neighbours, secondLocal, secondRemote);
   for (const RemoteEntry& entry : ftp.directory()) {
     listing.add(Array{trim(entry.name), entry.lastWrite.date.text(), entry.lastWrite.timeText()});
   }

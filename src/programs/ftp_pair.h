@@ -13,8 +13,10 @@ namespace kreto::programs {
 /// file. Gives 1 when every file that was asked for arrived, else 0.
 Value C_FTP_DOWNLOAD(Arguments arguments);
 
-/// After the folder come a local path and its remote name, twice. A remote file that cannot be
-/// replaced stays as it was. Gives the folder's sorted listing: name, date and time as texts.
+/// After the folder come a local path and its remote name, twice. A store that breaks off leaves
+/// the remote file as it was where the site lets a file be renamed; elsewhere the old file is
+/// deleted before the new one is stored. A missing local file or a remote folder is left alone.
+/// Gives the folder's sorted listing, which shows the outcome: name, date and time as texts.
 Value C_FTP_UPLOAD(Arguments arguments);
 
 }  // namespace kreto::programs

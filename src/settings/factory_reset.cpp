@@ -41,9 +41,9 @@ bool writeOrigin(TIniFile& ini) {
 
 }  // namespace
 
-bool INI_LEDRANOV_KREIRAJ(Opt<Number> mode) {
+bool INI_LEDRANOV_KREIRAJ(const Value& mode) {
   const Routine routine;
-  const bool talks = mode == Number(1);
+  const bool talks = mode == Value(1);
   if (talks && !userAgrees()) return false;
 
   const std::string path = packageSettingsPath();

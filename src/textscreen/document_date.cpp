@@ -36,9 +36,10 @@ Date DAT_DOK(Opt<int> row, Opt<int> column, Opt<Date> date) {
       {.row = row, .column = column, .variable = Block(readOrStoreDate), .isValid = [] {
          return !memvar::get(kEnteredDate).isEmpty();
        }});
-  const bool accepted = console::readFields();
+  // Esc stores nothing into this field, but a field read after it may have stored it already.
+  console::readFields();
   console::endRead();
-  return accepted ? memvar::get<Date>(kEnteredDate) : date.value_or(Date());
+  return memvar::get<Date>(kEnteredDate);
 }
 
 bool DAT_STOP(const Value& date) {

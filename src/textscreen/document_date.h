@@ -7,8 +7,8 @@
 namespace kreto::textscreen {
 
 /// Reads a date at `row` and `column` (the cursor's), starting from `date` (the empty one),
-/// together with any fields that wait for a read. An empty date is not accepted; Esc gives `date`
-/// back.
+/// together with any fields that wait for a read. An empty date is not accepted. Esc gives the date
+/// as it was last stored: `date`, unless the user left the field for another one first.
 Date DAT_DOK(Opt<int> row = {}, Opt<int> column = {}, Opt<Date> date = {});
 
 /// Whether `date` (today) lies in the working year `Godina_Rada`; if not, a box says so. A working

@@ -31,7 +31,7 @@ void drawBar(int row, const char* color, Opt<std::string> text) {
 
 }  // namespace
 
-void PAPIR(Opt<std::string> title, Opt<Number> colorMode) {
+void PAPIR(Opt<std::string> title, const Value& colorMode) {
   const Routine routine;
   const std::string name = trim(memvar::get<std::string>("P_NAZIV"));
   const std::string firm =
@@ -39,7 +39,7 @@ void PAPIR(Opt<std::string> title, Opt<Number> colorMode) {
   memvar::declarePrivate("PRG_FIRMA", firm);
   BOJE();
 
-  screen().setColor(colorMode == 0 ? memvar::get<std::string>("b_gtrake") : "/W");
+  screen().setColor(colorMode == Value(0) ? memvar::get<std::string>("b_gtrake") : "/W");
   screen().clear(kBody);
   for (const int row : {kBody.top, kBody.bottom}) {
     screen().writeSymbol(row, 0, console::kHorizontalLine, kColumns);

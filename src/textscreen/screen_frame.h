@@ -7,9 +7,9 @@
 namespace kreto::textscreen {
 
 /// Draws the main screen: `title` ("OK") with `VER` and the date on top, and the firm `P_NAZIV`
-/// with the year `Godina_Rada` at the bottom. `colorMode` 0 gives the body the colour `b_gtrake`,
-/// any other black on white. Leaves the colour `bojane` current.
-void PAPIR(Opt<std::string> title = {}, Opt<Number> colorMode = {});
+/// with the year `Godina_Rada` at the bottom. A `colorMode` of the number 0 gives the body the
+/// colour `b_gtrake`, any other value black on white. Leaves the colour `bojane` current.
+void PAPIR(Opt<std::string> title = {}, const Value& colorMode = NIL);
 
 /// Centres the two texts ("OK") on the blanked top and bottom rows, and leaves the default colours
 /// current.

@@ -18,7 +18,7 @@ TEST(ChoiceDialog, EachButtonGivesItsNumber) {
       if (button == 0) screenshot("choice_of_three");
       buttonsFromLeft(dialog).at(button).click();
     }
-    for (int button = 0; button < 5; ++button) {
+    for (const int button : {0, 1, 2, 3, 4, 2}) {
       const Window dialog = desktop.waitFor("Faktura");
       if (button == 0) screenshot("choice_of_five");
       buttonsFromLeft(dialog).at(button).click();
@@ -26,7 +26,8 @@ TEST(ChoiceDialog, EachButtonGivesItsNumber) {
   });
 
   for (const int answer : {1, 2, 0}) EXPECT_EQ(PREGLED_STAMPA_IZLAZ(), answer);
-  const std::pair<Value, int> kindsAndAnswers[] = {{6, 1}, {NIL, 2}, {7, 3}, {1.5, 4}, {-1, 0}};
+  const std::pair<Value, int> kindsAndAnswers[] = {{6, 1},   {NIL, 2}, {7, 3},
+                                                   {1.5, 4}, {-1, 0},  {"6", 3}};
   for (const auto& [kind, answer] : kindsAndAnswers) {
     EXPECT_EQ(PREGLED_STAMPA_STAMPA_IZLAZ("Faktura", kind), answer);
   }

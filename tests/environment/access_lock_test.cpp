@@ -70,6 +70,8 @@ TEST_F(AccessLock, PicksTheCodeOfTheLevel) {
   writeFile(kCodeFile, "  a\n\r\nb\r\n  \r\nfree.\r\ne");
   expectVerdict(12, "a", true);
   expectVerdict(2.5, "a", true);
+  expectVerdict("2", "a", true);
+  expectVerdict(true, "a", true);
   expectVerdict(2, "b", true);
   expectVerdict(3, defaultCodes_.front(), true);
   EXPECT_EQ(C__SIFRA(4), true);

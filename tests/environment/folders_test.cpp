@@ -95,8 +95,9 @@ TEST_F(WorkFolders, OneThatCannotBeMadeEndsOnlyTheCallsThatNeedIt) {
   EXPECT_EQ(TMP(), "ANA\\DATA.TMP");
 
   Desktop desktop;
-  const std::pair<std::string, std::string> cases[] = {
-      {"GDE_EXE_USERFILE()", "ANA"}, {"GDE_EXE_USERTMP()", "ANA"}, {"GDE_EXE_TMP()", "TMP"}};
+  const std::pair<std::string, std::string> cases[] = {{"GDE_EXE_USERFILE()", "ANA\\TMP"},
+                                                       {"GDE_EXE_USERTMP()", "ANA\\TMP"},
+                                                       {"GDE_EXE_TMP()", "TMP"}};
   for (const auto& [call, folder] : cases) {
     Host host("evaluating", {.arguments = {call}});
     answerBox(desktop, {"Oštećen folder:", "C:\\PAKET\\" + folder, BoxIcon::Error});

@@ -34,36 +34,36 @@ TEST(FtpPair, TheUploadReplacesTwoFilesAndListsTheFolder) {
   setDateFormat("dd.mm.yyyy");
   writeFile("1", "first");
   writeFile("2", "second");
-  for (const char* kind : {"user", "strict"}) {
+  // Users who may not rename onto a file, who may not rename at all, and who may not store a
+  // name with a "~".
+  for (const char* kind : {"user", "strict", "norename", "plain"}) {
     const FtpSite site(kind);
     writeFile(site.path("pub\\a"), "old");
+    writeFile(site.path("pub\\b"), "old");
     writeFile(site.path("pub\\c"));
     setFileDate(site.path("pub\\c"), 2001, 3, 15);
     const Array listing = call(C_FTP_UPLOAD, site, "pub", "1", "a", "2", "b").asArray();
     EXPECT_EQ(readFile(site.path("pub\\a")) + readFile(site.path("pub\\b")), "firstsecond") << kind;
+    EXPECT_THAT(namesIn(site.path("pub")), ElementsAre("a", "b", "c")) << kind;
     ASSERT_EQ(listing.size(), 3u) << kind;
+    EXPECT_EQ(listing[0].asArray()[0], "a");
     EXPECT_EQ(listing[2], (Array{"c", "15.03.2001", "12:00:00"}));
   }
 }
 
 TEST(FtpPair, TheUploadLosesNothingThatItCannotReplace) {
-  const FtpSite site;
   writeFile("new", sampleBytes(5000));
-  const std::vector<std::string> names = {"a", "aborted", "folder\\file", "lost"};
-  for (const std::string& name : names) writeFile(site.path(name), "old");
+  for (const char* kind : {"user", "norename"}) {
+    const FtpSite site(kind);
+    const std::vector<std::string> names = {"a", "aborted", "folder\\file", "lost"};
+    for (const std::string& name : names) writeFile(site.path(name), "old");
 
-  EXPECT_EQ(call(C_FTP_UPLOAD, site, "nema", "new", "a", "new", "b"), Array());
-  EXPECT_EQ(call(C_FTP_UPLOAD, site, "/", "missing", "a", "new", "aborted").asArray().size(), 4u);
-  call(C_FTP_UPLOAD, site, "/", "new", "folder", "new", "lost");
-  for (const std::string& name : names) EXPECT_EQ(readFile(site.path(name)), "old") << name;
-}
-
-TEST(FtpPair, AUserWhoMayNotRenameCanOnlyAddFiles) {
-  const FtpSite site("norename");
-  writeFile("new", "new");
-  writeFile(site.path("a"), "old");
-  EXPECT_EQ(call(C_FTP_UPLOAD, site, "", "new", "a", "new", "b").asArray().size(), 2u);
-  EXPECT_EQ(readFile(site.path("a")) + readFile(site.path("b")), "oldnew");
+    EXPECT_EQ(call(C_FTP_UPLOAD, site, "nema", "new", "a", "new", "b"), Array());
+    EXPECT_EQ(call(C_FTP_UPLOAD, site, "/", "missing", "a", "new", "aborted").asArray().size(), 4u)
+        << kind;
+    call(C_FTP_UPLOAD, site, "/", "new", "folder", "new", "lost");
+    for (const std::string& name : names) EXPECT_EQ(readFile(site.path(name)), "old") << name;
+  }
 }
 
 TEST(FtpPair, ASiteThatCannotBeReachedIsReportedWithoutAPassword) {

@@ -29,6 +29,15 @@ TEST_F(DocumentDate, IsReadWithTheFieldsThatWaitAndLeavesNone) {
   EXPECT_TRUE(console::readFields());
 }
 
+TEST_F(DocumentDate, EscGivesTheDateThatWasStoredOnTheWayToAnotherField) {
+  Value number = 0;
+  console::addField({.row = 4, .column = 10, .variable = linkTo(number), .picture = "999"});
+  Console::window().type("7\r01.02.2024");
+  Console::window().press(Key::Up, Key::Esc);
+  EXPECT_EQ(DAT_DOK(5, 10, Date(2023, 12, 31)), Value(Date(2024, 2, 1)));
+  EXPECT_EQ(number, Value(7));
+}
+
 TEST(PostingYear, OnlyDatesOfTheWorkingYearPass) {
   const StoppedClock clock(Date(2024, 6, 1), 8, 0, 0);
   memvar::setPublic("Godina_Rada", 2024);

@@ -40,6 +40,10 @@ TEST_F(ScreenFrame, PapirDrawsTitleVersionDateAndFirm) {
   PAPIR(NIL, 0);
   Console::expect(0, 37, L" OK ");
   EXPECT_EQ(Console::color(12, 40), 0x4F);
+  for (const Value& other : {Value("0"), Value(false)}) {
+    PAPIR(NIL, other);
+    EXPECT_EQ(Console::color(12, 40), 0x70) << other;
+  }
 }
 
 TEST_F(ScreenFrame, ItsPiecesServeOnTheirOwn) {
