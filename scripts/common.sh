@@ -55,14 +55,16 @@ wait_for_output() {
   done
 }
 
-# locked NAME COMMAND...: one such command at a time in this checkout.
+# locked NAME COMMAND...: one such command at a time in this checkout. Gives the command's status.
 locked() {
-  local lock
+  local lock status
   exec {lock}>"$build/$1.lock"
   flock "$lock"
   "${@:2}"
+  status=$?
   flock -u "$lock"
   exec {lock}>&-
+  return $status
 }
 
 # Sets $scratch to a folder that lives as long as this script.

@@ -23,7 +23,7 @@ starts_32bit_programs() {
   if [[ -f $probe.yes && $(<"$probe.yes") == "$state" ]]; then return 0; fi
   rm -f "$probe.yes"
   if [[ ! -f $probe ]]; then
-    printf 'int main() { return 32; }\n' | i686-w64-mingw32-g++-posix -x c++ -o "$probe.part" - &&
+    printf 'int main() { return 32; }\n' | i686-w64-mingw32-g++-posix -static -x c++ -o "$probe.part" - &&
       mv "$probe.part" "$probe" || return 1
   fi
   make_template
@@ -83,6 +83,11 @@ summarise() {
   [[ -f $failures ]] || failures=/dev/null
   for platform in "$@"; do
     total=$(grep -c "^$platform\." "$scratch/tests" || true)
+    if ((total == 0)) && [[ $platform == win* ]]; then
+      say "$platform: no tests were found; its test programs did not list them"
+      status=1
+      continue
+    fi
     ((total)) || continue
     failed=$(grep -c "^[0-9]*:$platform\." "$failures" || true)
     if ((failed)); then
