@@ -96,7 +96,7 @@ summarise() {
       say "$platform: all $total tests passed"
     fi
   done
-  if [[ " $* " == *" win64 "* && " $* " != *" win32 "* ]]; then
+  if [[ " $* " == *" win64 "* && " $KRETO_WORD_SIZES " != *" win32 "* ]]; then
     say "win32: not run, as this machine does not start 32-bit programs"
   fi
 }
