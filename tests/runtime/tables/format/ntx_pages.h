@@ -34,6 +34,7 @@ class NtxPages {
   std::vector<Entry> entries;
   /// Where each entry lies: 0 in a leaf, 1 in the page above, and so on.
   std::map<Entry, size_t> levelOf;
+  std::map<Entry, std::uint32_t> pageOf;
   /// How many pages lie at each level, from the leaves up.
   std::vector<size_t> pagesAtLevel;
   std::set<std::uint32_t> treePages;
@@ -46,6 +47,7 @@ class NtxPages {
     return content_.size() / kPageLength - 1 - treePages.size() - freePages.size();
   }
   std::string page(std::uint32_t offset) const { return content_.substr(offset, kPageLength); }
+  size_t keysIn(std::uint32_t page) const { return word(page); }
 
   /// A page as C_NTX writes it: the count, the places of all items one after the other, the items
   /// of the keys, and after them the child of the greater keys alone; NUL everywhere else.
@@ -114,6 +116,7 @@ class NtxPages {
       if (slot == count) break;
       entries.emplace_back(content_.substr(item + 8, word(14)), number(item + 4));
       levelOf[entries.back()] = depth;
+      pageOf[entries.back()] = offset;
     }
   }
 
