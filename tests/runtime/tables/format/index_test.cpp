@@ -186,29 +186,6 @@ TEST(IndexFile, IsWholeWheneverItsWriterIsKilled) {
   }
 }
 
-/// What a change did to the tree, told apart by its pages.
-std::set<std::string> kindsOf(const NtxPages& before, const NtxPages& after,
-                              const RandomChanges& change) {
-  std::set<std::string> kinds;
-  const std::string level = " at level ";
-  if (change.isRemoval) {
-    kinds.insert("removal" + level + std::to_string(before.levelOf.at(change.changed)));
-  } else {
-    kinds.insert("insertion");
-  }
-  for (size_t n = 0; n < std::min(before.height(), after.height()); ++n) {
-    const size_t was = before.pagesAtLevel[n];
-    const size_t is = after.pagesAtLevel[n];
-    if (is != was) kinds.insert((is > was ? "split" : "join") + level + std::to_string(n));
-  }
-  if (after.height() > before.height()) kinds.insert("new root");
-  if (after.height() < before.height()) kinds.insert("root taken away");
-  for (const std::uint32_t page : after.treePages) {
-    if (before.freePages.contains(page)) kinds.insert("page from the free list");
-  }
-  return kinds;
-}
-
 TEST(IndexBuilder, WritesPagesThatTheCheckOfPagesTakesForClean) {
   const KeyFormat format{.expression = "K", .size = 100};
   std::vector<std::string> keys;
@@ -238,7 +215,7 @@ TEST(IndexFile, WritesEveryPageAsCNtxDoesAfterEveryKindOfChange) {
     for (int step = 0; step < 2000 && (step < 600 || !changes.model().empty()); ++step) {
       changes.next(step < 600)(index);
       NtxPages after(content);
-      const std::set<std::string> kinds = kindsOf(before, after, changes);
+      const std::set<std::string> kinds = test::kindsOfChange(before, after);
       ASSERT_THAT(after.faults, IsEmpty())
           << "step " << step << ": " << join({kinds.begin(), kinds.end()}, ", ");
       ASSERT_EQ(after.entries, changes.model());

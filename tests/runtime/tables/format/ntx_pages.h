@@ -124,4 +124,33 @@ class NtxPages {
   std::vector<size_t> pagesAtDepth_;
 };
 
+/// What a change did to the tree, as told by its pages: "insertion", "removal at level 1",
+/// "split at level 0", "join at level 1", "new root", "root taken away", "page from the free list".
+inline std::set<std::string> kindsOfChange(const NtxPages& before, const NtxPages& after) {
+  std::set<std::string> kinds;
+  const std::string level = " at level ";
+  const std::set<NtxPages::Entry> was(before.entries.begin(), before.entries.end());
+  const std::set<NtxPages::Entry> is(after.entries.begin(), after.entries.end());
+  for (const NtxPages::Entry& entry : was) {
+    if (!is.contains(entry))
+      kinds.insert("removal" + level + std::to_string(before.levelOf.at(entry)));
+  }
+  for (const NtxPages::Entry& entry : is) {
+    if (!was.contains(entry)) kinds.insert("insertion");
+  }
+  for (size_t n = 0; n < std::min(before.height(), after.height()); ++n) {
+    const size_t pagesBefore = before.pagesAtLevel[n];
+    const size_t pagesAfter = after.pagesAtLevel[n];
+    if (pagesAfter != pagesBefore) {
+      kinds.insert((pagesAfter > pagesBefore ? "split" : "join") + level + std::to_string(n));
+    }
+  }
+  if (after.height() > before.height()) kinds.insert("new root");
+  if (after.height() < before.height()) kinds.insert("root taken away");
+  for (const std::uint32_t page : after.treePages) {
+    if (before.freePages.contains(page)) kinds.insert("page from the free list");
+  }
+  return kinds;
+}
+
 }  // namespace kreto::test
