@@ -189,8 +189,9 @@ bool Table::appendRecord(const std::string& record) {
       if (!locks_.lockRecord(next)) return false;
       spareLock = next;
       try {
-        for (; entered < orders_.size(); ++entered)
+        for (; entered < orders_.size(); ++entered) {
           orders_[entered]->index.insert({keys[entered], next});
+        }
       } catch (const Break&) {
         unclaim(next);
         throw;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "format/ntx_pages.h"
 #include "kreto/tables.h"
@@ -16,6 +18,9 @@ struct IndexCheck {
   size_t missing = 0;
   /// Entries that no record has: out of date, or of a record that is not counted yet.
   size_t surplus = 0;
+  /// Entries of the record after the last, which an append that did not end has left; the next
+  /// append takes them over. They count as surplus too.
+  size_t afterTheLast = 0;
   /// Entries of records past the one after the last.
   size_t pastTheEnd = 0;
   /// Entries of the record after the last whose bytes are not in the table file.
@@ -44,6 +49,7 @@ inline IndexCheck checkIndex(Table& table, const std::string& indexPath,
   }();
   const size_t headerLength = 32 * (table.fields().size() + 1) + 1;
   for (const auto& [key, record] : pages.entries) {
+    if (record == count + 1) ++check.afterTheLast;
     if (record > count + 1) ++check.pastTheEnd;
     if (record > count && headerLength + std::uint64_t{record} * recordLength > fileSize) {
       ++check.pastTheFile;
@@ -53,14 +59,16 @@ inline IndexCheck checkIndex(Table& table, const std::string& indexPath,
 }
 
 inline bool operator==(const IndexCheck& a, const IndexCheck& b) {
-  return std::tie(a.entries, a.missing, a.surplus, a.pastTheEnd, a.pastTheFile, a.faultyPages) ==
-         std::tie(b.entries, b.missing, b.surplus, b.pastTheEnd, b.pastTheFile, b.faultyPages);
+  return std::tie(a.entries, a.missing, a.surplus, a.afterTheLast, a.pastTheEnd, a.pastTheFile,
+                  a.faultyPages) == std::tie(b.entries, b.missing, b.surplus, b.afterTheLast,
+                                             b.pastTheEnd, b.pastTheFile, b.faultyPages);
 }
 
 inline std::ostream& operator<<(std::ostream& out, const IndexCheck& check) {
   return out << check.entries << " entries, " << check.missing << " missing, " << check.surplus
-             << " surplus, " << check.pastTheEnd << " past the end, " << check.pastTheFile
-             << " past the file, " << check.faultyPages << " faulty pages";
+             << " surplus (" << check.afterTheLast << " of the record after the last), "
+             << check.pastTheEnd << " past the end, " << check.pastTheFile << " past the file, "
+             << check.faultyPages << " faulty pages";
 }
 
 }  // namespace kreto::tables
