@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/user.h"
 #include "tests/runtime/tables/customers.h"
+#include "tests/runtime/tables/format/ntx_pages.h"
 
 namespace kreto::tables {
 namespace {
@@ -86,6 +87,61 @@ TEST_F(Indexing, AFailureKeepsTheEarlierIndexAndIsToldAfterTheCleanUp) {
   test::setReadOnly("KUPCI.NTX", false);
   EXPECT_EQ(test::namesIn(test::kProgramFolder), files);
   EXPECT_EQ(namesInOrder(), "a b c");
+}
+
+// As an earlier writer left them: after the last key of each page, an entry that had been there.
+TEST_F(Indexing, ReadsPagesWithAnOldEntryAfterTheLastKeyAndWritesThemClean) {
+  std::vector<std::string> names = {"a", "b", "c"};
+  {
+    const BorrowedArea area;
+    Table& table = use("KUPCI", {.exclusive = true});
+    for (int n = 10; n < 70; ++n) {
+      ASSERT_TRUE(table.append());
+      table.put("NAZIV", std::to_string(n * 7 % 60 + 10));
+      names.push_back(std::to_string(n * 7 % 60 + 10));
+    }
+  }
+  std::ranges::sort(names);
+  ASSERT_EQ(C_NTX("KUPCI.DBF", "KUPCI.NTX", "PADR(NAZIV, 100)"), true);
+  std::string content = test::readFile("KUPCI.NTX");
+  const test::NtxPages clean(content);
+  ASSERT_EQ(clean.height(), 2u);
+  ASSERT_THAT(clean.faults, testing::IsEmpty());
+  for (const std::uint32_t page : clean.treePages) {
+    const auto word = [&](size_t at) {
+      return static_cast<unsigned char>(content[at]) | static_cast<unsigned char>(content[at + 1])
+                                                           << 8;
+    };
+    const size_t count = word(page);
+    content.replace(page + word(page + 2 + 2 * count) + 4, 104, content,
+                    page + word(page + 2 * count) + 4, 104);
+  }
+  test::writeFile("KUPCI.NTX", content);
+  ASSERT_EQ(test::NtxPages(content).faults.size(), clean.treePages.size());
+
+  EXPECT_EQ(namesInOrder(), join(names, " "));
+  {
+    const BorrowedArea area;
+    Table& table = use("KUPCI");
+    table.openIndex("KUPCI");
+    table.goTo(20);
+    ASSERT_TRUE(table.lockRecord());
+    table.put("NAZIV", "9");
+    table.unlock();
+  }
+  const test::NtxPages changed(test::readFile("KUPCI.NTX"));
+  size_t rewritten = 0;
+  for (const std::uint32_t page : changed.treePages) {
+    const std::string now = changed.page(page);
+    if (now == content.substr(page, 1024)) continue;
+    ++rewritten;
+    EXPECT_EQ(test::NtxPages::clean(now, 100, 8), now) << page;
+  }
+  EXPECT_GT(rewritten, 0u);
+  EXPECT_LT(changed.faults.size(), clean.treePages.size());
+
+  ASSERT_EQ(C_NTX("KUPCI.DBF", "KUPCI.NTX", "PADR(NAZIV, 100)"), true);
+  EXPECT_THAT(test::NtxPages(test::readFile("KUPCI.NTX")).faults, testing::IsEmpty());
 }
 
 }  // namespace

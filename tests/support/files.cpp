@@ -110,6 +110,40 @@ void HeldFile::release() {
   handle_ = nullptr;
 }
 
+std::string smallDrive() { return environmentVariable("KRETO_SMALL_DRIVE"); }
+
+std::uint64_t smallDriveBytes() {
+  return std::stoull("0" + environmentVariable("KRETO_SMALL_DRIVE_BYTES"));
+}
+
+std::string whyNoSmallDrive() {
+  const std::string reason = environmentVariable("KRETO_NO_SMALL_DRIVE");
+  return reason.empty() ? "the test was not started by scripts/on_station" : reason;
+}
+
+// A write that fails may still have written a part, so it is tried again with less until a single
+// byte does not fit.
+std::uint64_t fillDrive(const std::string& path) {
+  makeParent(path);
+  const File file = open(path, GENERIC_WRITE, CREATE_ALWAYS);
+  const std::string block(1 << 16, 'F');
+  std::uint64_t size = 0;
+  for (DWORD length = block.size(); length > 0;) {
+    DWORD written = 0;
+    const bool done = WriteFile(file.get(), block.data(), length, &written, nullptr);
+    size += written;
+    if (!done || written < length) length /= 2;
+  }
+  return size;
+}
+
+std::uint64_t freeBytes(const std::string& drive) {
+  ULARGE_INTEGER free;
+  check(GetDiskFreeSpaceExW(toUtf16(drive + "\\").c_str(), &free, nullptr, nullptr), "measure",
+        drive);
+  return free.QuadPart;
+}
+
 std::string environmentVariable(const std::string& name) {
   std::wstring value(GetEnvironmentVariableW(toUtf16(name).c_str(), nullptr, 0), 0);
   value.resize(GetEnvironmentVariableW(toUtf16(name).c_str(), value.data(), value.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ namespace kreto::test {
 inline const std::string kProgramFolder = "C:\\PAKET";
 inline const std::string kSecondDrive = "E:";
 inline const std::string kShare = "\\\\SRV\\DATA";
+
+/// A drive of its own that a test may fill, such as "F:", of `smallDriveBytes()`; empty where the
+/// station could not mount one, and then `whyNoSmallDrive()` says why.
+std::string smallDrive();
+std::uint64_t smallDriveBytes();
+std::string whyNoSmallDrive();
+/// Writes the file until its drive is full to the last byte, and gives its size.
+std::uint64_t fillDrive(const std::string& path);
+std::uint64_t freeBytes(const std::string& drive);
 
 /// Makes the missing folders on the way.
 void writeFile(const std::string& path, std::string_view content = "");

@@ -59,7 +59,12 @@ class DiskFile : public File {
     const auto size = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
     isFlushed_ = false;
-    if (!WriteFile(handle_.get(), bytes.data(), size, &written, &request) || written != size) {
+    if (!WriteFile(handle_.get(), bytes.data(), size, &written, &request)) {
+      failTo("written", path());
+    }
+    // Windows writes less than it was given only when the disk has no room for the rest.
+    if (written != size) {
+      SetLastError(ERROR_DISK_FULL);
       failTo("written", path());
     }
   }

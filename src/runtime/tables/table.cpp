@@ -1,6 +1,7 @@
 #include "runtime/tables/table.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "common/convert.h"
@@ -56,16 +57,26 @@ std::string_view Table::record() {
 
 Value Table::get(int position) {
   const Field& wanted = field(position);
-  const std::string_view stored = record().substr(dbf_.offsetOf(position - 1), wanted.width);
+  const std::string_view whole = record();
+  if (wanted.type == FieldType::Memo && !memos_.empty() && whole.data() == changed_.data()) {
+    if (const auto pending = memos_.find(position); pending != memos_.end()) return pending->second;
+  }
+  const std::string_view stored = whole.substr(dbf_.offsetOf(position - 1), wanted.width);
   if (wanted.type == FieldType::Memo) return memo_->read(Number::parse(stored).toInt64());
   return decodeField(wanted, stored);
 }
 
+// A memo waits for the commit too, so that a change is written whole or not at all.
 void Table::put(int position, const Value& value) {
   const Field& target = field(position);
   std::string& changed = changedRecord();
-  if (target.type == FieldType::Memo && value == get(position)) return;
-  characters(target, value).copy(&changed[dbf_.offsetOf(position - 1)], target.width);
+  if (target.type != FieldType::Memo) {
+    encodeField(target, value).copy(&changed[dbf_.offsetOf(position - 1)], target.width);
+    return;
+  }
+  const std::string_view text = convert<std::string_view>(value, "field " + target.name);
+  requireStorableMemo(text);
+  if (value != get(position)) memos_.insert_or_assign(position, std::string(text));
 }
 
 std::string Table::characters(const Field& field, const Value& value) {
@@ -94,28 +105,63 @@ void Table::requireWritable() const {
 }
 
 void Table::noteChange() {
-  if (!std::exchange(isDated_, true)) dbf_.setLastChange(today());
+  if (isDated_) return;
+  dbf_.setLastChange(today());
+  isDated_ = true;
 }
 
 // New keys go in before the record is written and old ones come out after it. A writer that dies
 // in between leaves an entry too many, which readers pass over, but never one too few.
+//
+// A change that fails is dropped before the error is told, so that no later commit, at a close or
+// at the end of the program, writes a part of it. Until the record is written nothing of it is in
+// sight: memos that were written lie unused, and the new entries are taken out again where that can
+// be done. After that the change is whole, and only an old entry can be left behind.
 void Table::commit() {
   if (changed_.empty()) return;
-  const std::string changed = std::exchange(changed_, {});
-  if (changed == dbf_.record(number_)) return;
-  const std::vector<std::string> oldKeys = keysOf(dbf_.record(number_));
-  const std::vector<std::string> newKeys = keysOf(changed);
+  bool isUnchanged = false;
+  std::vector<std::string> oldKeys, newKeys;
+  Opt<Error> error = attempt([&] {
+    isUnchanged = memos_.empty() && changed_ == dbf_.record(number_);
+    if (isUnchanged) return;
+    oldKeys = keysOf(dbf_.record(number_));
+    newKeys = keysOf(changed_);
+  });
+  std::string changed = std::exchange(changed_, {});
+  const std::map<int, std::string> memos = std::exchange(memos_, {});
+  if (error) fail(*error);
+  if (isUnchanged) return;
 
-  noteChange();
-  for (size_t i = 0; i < orders_.size(); ++i) {
-    if (newKeys[i] != oldKeys[i]) orders_[i]->index.insert({newKeys[i], number_});
+  std::vector<size_t> entered;
+  error = attempt([&] {
+    for (const auto& [position, text] : memos) {
+      const Field& memo = field(position);
+      const std::uint32_t block = memo_->add(text);
+      (block == 0 ? std::string(memo.width, ' ') : encodeField(memo, block))
+          .copy(&changed[dbf_.offsetOf(position - 1)], memo.width);
+    }
+    noteChange();
+    for (size_t i = 0; i < orders_.size(); ++i) {
+      if (newKeys[i] == oldKeys[i]) continue;
+      orders_[i]->index.insert({newKeys[i], number_});
+      entered.push_back(i);
+    }
+    dbf_.write(number_, changed);
+  });
+  if (error) {
+    for (const size_t i : entered) {
+      (void)attempt([&] { orders_[i]->index.remove({newKeys[i], number_}); });
+    }
+    fail(*error);
   }
-  dbf_.write(number_, changed);
+
   for (size_t i = 0; i < orders_.size(); ++i) {
     if (newKeys[i] == oldKeys[i]) continue;
-    orders_[i]->index.remove({oldKeys[i], number_});
     if (std::cmp_equal(i + 1, order_)) entry_.reset();
+    const Opt<Error> removal = attempt([&] { orders_[i]->index.remove({oldKeys[i], number_}); });
+    if (!error) error = removal;
   }
+  if (error) fail(*error);
 }
 
 bool Table::append() { return appendRecord(blank_); }
@@ -131,12 +177,28 @@ bool Table::appendRecord(const std::string& record) {
   Opt<RecordNumber> number;
   failAfterUnwinding([&] {
     const ScopeExit unlockSpare([&] { locks_.unlockRecord(spareLock); });
-    number = dbf_.append(record, [&](RecordNumber next) {
+    // Entries that name a record which is not counted are taken out again while the turn lasts,
+    // before another user may append that number.
+    size_t entered = 0;
+    const auto unclaim = [&](RecordNumber next) {
+      for (size_t i = 0; i < entered; ++i) {
+        (void)attempt([&] { orders_[i]->index.remove({keys[i], next}); });
+      }
+    };
+    const auto claim = [&](RecordNumber next) {
       if (!locks_.lockRecord(next)) return false;
       spareLock = next;
-      for (size_t i = 0; i < orders_.size(); ++i) orders_[i]->index.insert({keys[i], next});
+      try {
+        for (; entered < orders_.size(); ++entered) {
+          orders_[entered]->index.insert({keys[entered], next});
+        }
+      } catch (const Break&) {
+        unclaim(next);
+        throw;
+      }
       return true;
-    });
+    };
+    number = dbf_.append(record, claim, unclaim);
     if (number) std::swap(spareLock, appended_);
   });
   if (number) goTo(*number);
@@ -168,6 +230,7 @@ void Table::removeAll() {
   requireWritable();
   if (!access_.exclusive) fail("table " + alias_ + " is not open exclusively");
   changed_.clear();
+  memos_.clear();
   noteChange();
   const ScopeExit reposition([this] { goTo(0); });
   dbf_.removeAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,13 @@ struct IndexOptions {
 
 /// The table of a work area, with its current record, its locks and its open indexes.
 ///
-/// What is put into a record is written, and entered in the indexes, when the record is left or
-/// unlocked or the table is flushed or closed. A change that cannot be written then is a run-time
-/// error and is dropped. Deleted records stay in sight, with their mark.
+/// What is put into a record, memos included, is written, and entered in the indexes, when the
+/// record is left or unlocked or the table is flushed or closed. A change that cannot be written
+/// then, as on a full disk, is a run-time error and is dropped whole: the record reads as it did
+/// before, and no later close, flush or move writes any of it. Only when the old keys cannot be
+/// taken out of an index after the record is written does the error come with the change in place;
+/// the old entries stay behind, which readers pass over. Deleted records stay in sight, with their
+/// mark.
 class Table {
  public:
   /// Hosts get their tables from `use` of work_areas.h.
@@ -168,6 +173,8 @@ class Table {
   bool atStart_ = false;
   /// Empty while the current record is unchanged.
   std::string changed_;
+  /// The texts put into memo fields of `changed_`, by position, which the commit writes first.
+  std::map<int, std::string> memos_;
   /// The record that is locked only because it was appended last; else 0.
   RecordNumber appended_ = 0;
   bool isDated_ = false;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <set>
 
 #include "common/adapter.h"
 #include "common/function_table.h"
 #include "customers.h"
+#include "format/ntx_pages.h"
 #include "support/files.h"
 #include "support/values.h"
 
@@ -106,6 +108,43 @@ TEST(Orders, ShowEveryRecordOnceAfterAWriterDiedHalfWay) {
   EXPECT_FALSE(table.seek("z"));
   enter("", 4);
   EXPECT_EQ(attempt([&] { table.goTop(); }).value().subCode, kFileDamaged);
+}
+
+// Keys so long that a page holds two: a few hundred records make a tree of many levels.
+TEST(Orders, WritePagesAsCNtxDoesAfterEveryKindOfChange) {
+  const std::set<std::string> everyKind = {
+      "insertion",        "removal at level 0", "removal at level 1",
+      "split at level 0", "split at level 1",   "join at level 0",
+      "join at level 1",  "new root",           "page from the free list"};
+  createCustomers("KUPCI");
+  Table& table = use("KUPCI");
+  table.createIndex("KUPCI", "PADR(NAZIV, 300)");
+  std::mt19937 random(1);
+  std::set<std::string> seen;
+  test::NtxPages before(test::readFile("KUPCI.NTX"));
+  for (int step = 0; step < 600; ++step) {
+    if (step < 150 || random() % 3 == 0) {
+      ASSERT_TRUE(table.append());
+    } else {
+      table.goTo(1 + random() % table.recordCount());
+      ASSERT_TRUE(table.lockRecord());
+    }
+    // Late in the run most names go to one end, which empties pages elsewhere.
+    const int spread = step < 300 ? 1000 : 30;
+    table.put("NAZIV", std::string(1, static_cast<char>('a' + random() % 26 * spread / 1000)) +
+                           std::to_string(random() % 1000));
+    table.unlock();
+
+    test::NtxPages after(test::readFile("KUPCI.NTX"));
+    const std::set<std::string> kinds = test::kindsOfChange(before, after);
+    ASSERT_THAT(after.faults, testing::IsEmpty())
+        << "step " << step << ": " << join({kinds.begin(), kinds.end()}, ", ");
+    ASSERT_EQ(after.entries.size(), table.recordCount());
+    seen.insert(kinds.begin(), kinds.end());
+    before = std::move(after);
+  }
+  EXPECT_GE(before.height(), 5u);
+  for (const std::string& kind : everyKind) EXPECT_TRUE(seen.contains(kind)) << kind;
 }
 
 TEST(Orders, AKeyFromAFileCallsNoExportAndNoKeyClosesItsTable) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <map>
 #include <random>
 
 #include "customers.h"
+#include "index_check.h"
 #include "support/files.h"
 #include "support/host.h"
 #include "support/values.h"
+#include "support/wait.h"
 
 namespace kreto::tables {
 namespace {
@@ -95,7 +99,8 @@ TEST(SharedTable, DoesNotGrowIntoItsLocks) {
   EXPECT_EQ(current().recordCount(), 19'999u);
 }
 
-/// Appends customers for ever, and tells each one's name once it is committed.
+/// Appends customers for ever, with a balance and a memo, and tells each one's name once the
+/// unlock that writes it has returned.
 HOST_PROGRAM(appendsForEver) {
   Table& table = use(kShared);
   table.openIndex(kShared);
@@ -103,34 +108,66 @@ HOST_PROGRAM(appendsForEver) {
     const std::string name = std::to_string(n * 7919 % 10007) + test::hostArguments()[0];
     if (!table.append()) continue;
     table.put("NAZIV", name);
-    table.put("OPIS", name);
+    table.put("SALDO", n);
+    table.put("OPIS", name + std::string(n % 3 * 300, '.'));
     table.unlock();
-    test::tellTest(name);
+    test::tellTest(name + " " + std::to_string(n));
   }
 }
 
+// Two writers at a time, each killed after a few records, at whatever moment that is.
 TEST(SharedTable, OutlivesWritersThatAreKilled) {
+  constexpr int kKills = 60;
+  test::setTimeLimit(std::chrono::minutes(4));
   createCustomers(kShared);
   use(kShared).createIndex(kShared, "PADR(NAZIV, 200)");
   close();
 
   std::mt19937 random(1);
-  std::vector<std::string> committed;
-  for (const char* mark : {"a", "b", "c", "d", "e", "f"}) {
-    test::Host writer("appendsForEver", {.arguments = {mark}});
-    for (int lines = 1 + random() % 30; lines > 0; --lines) writer.readLine();
-    writer.kill();
-    const std::vector<std::string> lines = split(writer.output(), "\n");
-    committed.insert(committed.end(), lines.begin(), lines.end() - 1);
+  std::map<std::string, int> committed;
+  std::unique_ptr<test::Host> writers[2];
+  int started = 0;
+  const auto start = [&](std::unique_ptr<test::Host>& writer) {
+    const std::string mark{static_cast<char>('a' + started % 26),
+                           static_cast<char>('a' + started / 26)};
+    ++started;
+    writer = std::make_unique<test::Host>("appendsForEver", test::HostOptions{.arguments = {mark}});
+  };
+  const auto kill = [&](std::unique_ptr<test::Host>& writer) {
+    writer->kill();
+    const std::vector<std::string> lines = split(writer->output(), "\n");
+    for (auto line = lines.begin(); line + 1 < lines.end(); ++line) {
+      const std::vector<std::string> words = split(*line, " ");
+      committed[words[0]] = std::stoi(words[1]);
+    }
+  };
+  for (auto& writer : writers) start(writer);
+  for (int kills = 0; kills < kKills; ++kills) {
+    std::unique_ptr<test::Host>& writer = writers[writers[1] ? random() % 2 : 0];
+    for (int lines = 1 + random() % 8; lines > 0; --lines) writer->readLine();
+    kill(writer);
+    if (kills + 2 < kKills) {
+      start(writer);
+    } else {
+      writer.reset();
+      if (!writers[0]) std::swap(writers[0], writers[1]);
+    }
   }
 
   Table& table = use(kShared);
   table.openIndex(kShared);
-  for (const std::string& name : committed) {
-    EXPECT_TRUE(table.seek(name + " ")) << name;
-    EXPECT_EQ(table.get("OPIS"), name);
+  for (const auto& [name, n] : committed) {
+    ASSERT_TRUE(table.seek(padRight(name, 8))) << name;
+    EXPECT_EQ(table.get("SALDO"), n) << name;
+    EXPECT_EQ(table.get("OPIS"), name + std::string(n % 3 * 300, '.')) << name;
   }
   EXPECT_EQ(split(namesOf(table), " ").size(), table.recordCount());
+  const IndexCheck check = checkIndex(table, kShared + ".NTX",
+                                      [&] { return padRight(table.get("NAZIV").asText(), 200); });
+  std::cout << committed.size() << " records committed, " << table.recordCount()
+            << " in the table; after " << kKills << " kills the index has " << check << "\n";
+  EXPECT_EQ(check.missing + check.pastTheEnd + check.pastTheFile + check.faultyPages, 0u);
+  EXPECT_LE(check.surplus, size_t{kKills});
   EXPECT_TRUE(table.lockTable());
   EXPECT_TRUE(table.append());
 }

@@ -168,15 +168,40 @@ void DbfFile::write(RecordNumber number, std::string_view record) {
 }
 
 Opt<RecordNumber> DbfFile::append(std::string_view record,
-                                  const std::function<bool(RecordNumber)>& claim) {
+                                  const std::function<bool(RecordNumber)>& claim,
+                                  const std::function<void(RecordNumber)>& unclaim) {
   Opt<RecordNumber> appended;
   const bool hadTurn = file_->tryInTurn(kAppendPatience, [&] {
     if (file_->isShared()) requireCount();
     const RecordNumber number = count_ + 1;
     if ((file_->isShared() ? endOf(number) : number) >= kLockOffset) file_->failFull();
-    if (!claim(number)) return;
-    file_->write(endOf(count_), std::string(record) + kEndMark);
-    file_->write(kCountAt, bytesOf<RecordNumber>(number));
+    // The record goes where nobody reads yet, before the claim: a table that cannot grow refuses
+    // it before any index names it, and an entry never names a record that is not in the file.
+    const std::uint64_t end = endOf(count_);
+    const std::uint64_t size = file_->size();
+    std::string overwritten(std::min<std::uint64_t>(size > end ? size - end : 0, record.size() + 1),
+                            '\0');
+    overwritten.resize(file_->readSome(end, overwritten));
+    const auto giveBack = [&] {
+      (void)attempt([&] {
+        if (!overwritten.empty()) file_->write(end, overwritten);
+        if (file_->size() > size) file_->truncate(size);
+      });
+    };
+    try {
+      file_->write(end, std::string(record) + kEndMark);
+      if (!claim(number)) return giveBack();
+    } catch (const Break&) {
+      giveBack();
+      throw;
+    }
+    try {
+      file_->write(kCountAt, bytesOf<RecordNumber>(number));
+    } catch (const Break&) {
+      if (unclaim) unclaim(number);
+      giveBack();
+      throw;
+    }
     appended = count_ = number;
   });
   return hadTurn ? appended : std::nullopt;

@@ -44,9 +44,11 @@ class DbfFile {
 
   void write(RecordNumber number, std::string_view record);
   /// Adds the record and then raises the count, so a writer that dies leaves no half record.
-  /// `claim` is told the new number first and may refuse. Gives that number, or nothing when the
-  /// table is busy.
-  Opt<RecordNumber> append(std::string_view record, const std::function<bool(RecordNumber)>& claim);
+  /// `claim` is told the new number once the record is in the file, and may refuse; `unclaim`, when
+  /// the count cannot be raised after a claim. A refusal or an error leaves the file as it was.
+  /// Gives that number, or nothing when the table is busy.
+  Opt<RecordNumber> append(std::string_view record, const std::function<bool(RecordNumber)>& claim,
+                           const std::function<void(RecordNumber)>& unclaim = {});
   void removeAll();
   void setLastChange(Date date);
 

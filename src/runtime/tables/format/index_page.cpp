@@ -66,7 +66,9 @@ std::string IndexPage::bytes() const {
   for (size_t slot = 0; slot <= capacity_; ++slot) {
     store<std::uint16_t>(stored, placeAt(slot), itemsAt + slot * itemLength_);
   }
-  items_.copy(&stored[itemsAt], kPageLength - itemsAt);
+  // The item after the last key is its child alone: no record, and key bytes of NUL, as C_NTX
+  // leaves them.
+  items_.copy(&stored[itemsAt], count() * itemLength_ + kRecordAt);
   return stored;
 }
 
@@ -111,17 +113,27 @@ void IndexPage::insert(size_t slot, std::uint32_t child, EntryView entry) {
   setEntry(slot, entry);
 }
 
-void IndexPage::erase(size_t slot) { items_.erase(slot * itemLength_, itemLength_); }
+void IndexPage::erase(size_t slot) {
+  items_.erase(slot * itemLength_, itemLength_);
+  clearLastItem();
+}
 
 void IndexPage::join(EntryView separator, const IndexPage& right) {
   setEntry(count(), separator);
   items_ += right.items_;
+  clearLastItem();
 }
 
 IndexPage IndexPage::slice(size_t first, size_t end) const {
   IndexPage part = *this;
   part.items_ = items_.substr(first * itemLength_, (end - first + 1) * itemLength_);
+  part.clearLastItem();
   return part;
+}
+
+void IndexPage::clearLastItem() {
+  std::fill(items_.end() - static_cast<std::ptrdiff_t>(itemLength_ - kRecordAt), items_.end(),
+            '\0');
 }
 
 }  // namespace kreto::tables

@@ -16,6 +16,8 @@ struct EntryView {
 
 /// A page of the tree in memory, where it may hold too many entries for a while. Child `slot` holds
 /// what sorts before entry `slot`; there is one child more than entries, and a leaf's are all 0.
+/// The item of the last child has no entry: its record and key bytes are 0, in memory as in the
+/// file, whatever the file had there before.
 class IndexPage {
  public:
   /// A leaf whose `count` entries are yet to be set.
@@ -49,6 +51,9 @@ class IndexPage {
   IndexPage slice(size_t first, size_t end) const;
 
  private:
+  /// Clears what stands after the last child, where an entry may have been.
+  void clearLastItem();
+
   size_t itemLength_;
   size_t capacity_;
   std::string items_;

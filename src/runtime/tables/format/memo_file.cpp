@@ -18,6 +18,10 @@ std::uint64_t blocksFor(std::uint64_t bytes) { return (bytes + kBlockLength - 1)
 
 std::string emptyDbt() { return padRight(bytesOf<std::uint32_t>(1), kBlockLength, '\0'); }
 
+void requireStorableMemo(std::string_view text) {
+  if (text.find(kEndMark) != std::string::npos) fail("a memo cannot hold the character 26");
+}
+
 MemoFile::MemoFile(std::unique_ptr<File> file) : file_(std::move(file)) {
   if (file_->size() < sizeof(std::uint32_t)) file_->failDamaged("it has no header");
 }
@@ -45,7 +49,7 @@ std::uint32_t MemoFile::nextFreeBlock() const {
 
 std::uint32_t MemoFile::add(std::string_view text) {
   if (text.empty()) return 0;
-  if (text.find(kEndMark) != std::string::npos) fail("a memo cannot hold the character 26");
+  requireStorableMemo(text);
   std::string blocks = std::string(text).append(kEndMarks, kEndMark);
   blocks.resize(blocksFor(blocks.size()) * kBlockLength);
 
@@ -54,7 +58,16 @@ std::uint32_t MemoFile::add(std::string_view text) {
     block = nextFreeBlock();
     const std::uint64_t offset = std::uint64_t{block} * kBlockLength;
     if (file_->isShared() && offset + blocks.size() > kLockOffset) file_->failFull();
-    file_->write(offset, blocks);
+    // Blocks past the count are free to anyone; a write that fails gives back what it took.
+    const std::uint64_t size = file_->size();
+    try {
+      file_->write(offset, blocks);
+    } catch (const Break&) {
+      (void)attempt([&] {
+        if (file_->size() > size) file_->truncate(size);
+      });
+      throw;
+    }
     file_->write(0, bytesOf<std::uint32_t>(block + blocksFor(blocks.size())));
   });
   return block;

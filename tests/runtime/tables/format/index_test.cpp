@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "memory_file.h"
+#include "ntx_pages.h"
 #include "runtime/tables/format/bytes.h"
 #include "runtime/tables/format/index_builder.h"
 #include "runtime/tables/format/index_file.h"
@@ -13,6 +14,8 @@ namespace kreto::tables {
 namespace {
 
 using namespace std::string_literals;
+using test::NtxPages;
+using testing::IsEmpty;
 using Entry = std::pair<std::string, RecordNumber>;
 using Entries = std::vector<Entry>;
 
@@ -73,14 +76,21 @@ class RandomChanges {
 
   /// Changes the model, and gives the same change for an index.
   std::function<void(IndexFile&)> next(bool growing) {
-    if (!model_.empty() && random_() % 10 < (growing ? 3 : 8)) {
+    isRemoval = !model_.empty() && random_() % 10 < (growing ? 3 : 8);
+    if (isRemoval) {
       const Entry entry =
           model_.extract(std::next(model_.begin(), random_() % model_.size())).value();
+      changed = entry;
       return [entry](IndexFile& index) { index.remove({entry.first, entry.second}); };
     }
     const Entry entry = *model_.emplace(key(), 1 + random_() % 200).first;
+    changed = entry;
     return [entry](IndexFile& index) { index.insert({entry.first, entry.second}); };
   }
+
+  /// Of the last change.
+  bool isRemoval = false;
+  Entry changed;
 
   Entries model() const { return {model_.begin(), model_.end()}; }
 
@@ -167,12 +177,104 @@ TEST(IndexFile, IsWholeWheneverItsWriterIsKilled) {
         break;
       } catch (const Killed&) {
         ASSERT_THAT(Reader(copy).entries, testing::AnyOf(before, changes.model()));
+        ASSERT_THAT(NtxPages(copy).faults, IsEmpty());
         IndexFile next(fileOver(copy));
         change(next);
         ASSERT_EQ(Reader(copy).entries, changes.model());
       }
     }
   }
+}
+
+TEST(IndexBuilder, WritesPagesThatTheCheckOfPagesTakesForClean) {
+  const KeyFormat format{.expression = "K", .size = 100};
+  std::vector<std::string> keys;
+  for (int n = 0; n < 200; ++n) keys.push_back(format.encode(std::to_string(n * 7 % 200)));
+  const std::string content = built(format, keys);
+  const NtxPages pages(content);
+  EXPECT_EQ(pages.height(), 3u);
+  EXPECT_THAT(pages.faults, IsEmpty());
+  for (const std::uint32_t page : pages.treePages) {
+    EXPECT_EQ(NtxPages::clean(pages.page(page), format.size, format.pageCapacity()),
+              pages.page(page));
+  }
+}
+
+// Every page that a change writes reads the same whoever reads it: as if C_NTX had written it.
+TEST(IndexFile, WritesEveryPageAsCNtxDoesAfterEveryKindOfChange) {
+  const std::set<std::string> everyKind = {
+      "insertion",        "removal at level 0",     "removal at level 1", "split at level 0",
+      "split at level 1", "join at level 0",        "join at level 1",    "new root",
+      "root taken away",  "page from the free list"};
+  for (const size_t keySize : {kKeySizes[0], kKeySizes[2]}) {
+    std::string content = built({.expression = "K", .size = keySize});
+    IndexFile index(fileOver(content));
+    RandomChanges changes(keySize);
+    std::set<std::string> seen;
+    NtxPages before(content);
+    for (int step = 0; step < 2000 && (step < 600 || !changes.model().empty()); ++step) {
+      changes.next(step < 600)(index);
+      NtxPages after(content);
+      const std::set<std::string> kinds = test::kindsOfChange(before, after);
+      ASSERT_THAT(after.faults, IsEmpty())
+          << "step " << step << ": " << join({kinds.begin(), kinds.end()}, ", ");
+      ASSERT_EQ(after.entries, changes.model());
+      seen.insert(kinds.begin(), kinds.end());
+      before = std::move(after);
+    }
+    EXPECT_EQ(before.height(), 1u);
+    for (const std::string& kind : everyKind) EXPECT_TRUE(seen.contains(kind)) << kind;
+  }
+}
+
+TEST(IndexFile, ReadsAnEntryLeftAfterTheLastKeyAndWritesItsPageCleanOnceItChanges) {
+  const KeyFormat format{.expression = "K", .size = 100};
+  std::vector<std::string> keys;
+  for (int n = 0; n < 60; ++n) keys.push_back(format.encode(std::to_string(n * 7 % 60 + 100)));
+  std::string content = built(format, keys);
+  const NtxPages clean(content);
+  ASSERT_EQ(clean.height(), 2u);
+
+  // As the writer before this one left them: the record and key of an entry that had been there.
+  for (const std::uint32_t page : clean.treePages) {
+    const auto count = load<std::uint16_t>(content, page);
+    const size_t last = page + load<std::uint16_t>(content, page + 2 + 2 * count);
+    const size_t before = page + load<std::uint16_t>(content, page + 2 * count);
+    content.replace(last + 4, 4 + format.size, content, before + 4, 4 + format.size);
+  }
+  ASSERT_EQ(NtxPages(content).faults.size(), clean.treePages.size());
+  ASSERT_EQ(NtxPages(content).entries, clean.entries);
+
+  IndexFile index(fileOver(content));
+  Entries forward;
+  for (auto at = index.first(); at; at = index.after(*at))
+    forward.emplace_back(at->key, at->record);
+  EXPECT_EQ(forward, clean.entries);
+  EXPECT_EQ(index.last()->record, clean.entries.back().second);
+
+  const auto changedPagesAreClean = [&](const std::function<void()>& change) {
+    const std::string was = content;
+    change();
+    const NtxPages pages(content);
+    size_t changed = 0;
+    for (const std::uint32_t page : pages.treePages) {
+      const std::string now = pages.page(page);
+      if (now == was.substr(page, 1024)) continue;
+      ++changed;
+      EXPECT_EQ(NtxPages::clean(now, format.size, format.pageCapacity()), now) << page;
+    }
+    EXPECT_GT(changed, 0u);
+    return pages.faults.size();
+  };
+  const size_t stale = changedPagesAreClean([&] { index.insert({format.encode("1000"), 61}); });
+  EXPECT_LT(stale, clean.treePages.size());
+  const Entry inner =
+      std::ranges::find_if(clean.levelOf, [](auto& e) { return e.second == 1; })->first;
+  EXPECT_LT(changedPagesAreClean([&] { index.remove({inner.first, inner.second}); }), stale);
+
+  std::vector<std::string> rebuilt;
+  for (const auto& [key, record] : NtxPages(content).entries) rebuilt.push_back(key);
+  EXPECT_THAT(NtxPages(built(format, rebuilt)).faults, IsEmpty());
 }
 
 TEST(IndexFile, LoopsOfPagesAreDamage) {
