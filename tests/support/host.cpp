@@ -145,8 +145,10 @@ Host::Host(const std::string& program, const HostOptions& options)
       options.folder.empty() ? nullptr : toUtf16(options.folder).c_str(), &start, &process);
   for (HANDLE handle : {input, start.hStdOutput, start.hStdError}) CloseHandle(handle);
   if (!started) {
+    const DWORD error = GetLastError();
     CloseHandle(input_);
-    throw std::runtime_error("cannot start " + path);
+    throw std::runtime_error("cannot start " + path + " (Windows error " + std::to_string(error) +
+                             ")");
   }
   CloseHandle(process.hThread);
   process_ = process.hProcess;
