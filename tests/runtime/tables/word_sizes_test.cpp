@@ -11,10 +11,12 @@ namespace {
 
 const std::string kShared = test::kShare + "\\KNJIGE";
 constexpr int kRounds = 200;
+/// Longer than one block of the memo file.
+constexpr std::size_t kMemoLength = 700;
 
 std::string memoOf(const std::string& name) {
   std::string memo;
-  while (memo.size() < 700) memo += name + ";";
+  while (memo.size() < kMemoLength) memo += name + ";";
   return memo;
 }
 
