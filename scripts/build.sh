@@ -1,5 +1,5 @@
 # Compiling, the dist folder, and the checks that need no test program.
-# A platform is win32, win64 or native; each has a toolchain file in cmake/ and a folder in build/.
+# A platform is win32, win64, native or native32; each has a toolchain file in cmake/ and a folder in build/.
 
 # Brings the platform's build files up to date with the sources that exist.
 configure() {

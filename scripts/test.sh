@@ -47,7 +47,28 @@ suites() {
 }
 
 # The tests are found by running their programs, which write into their build folders.
-list_tests() { locked win32 locked win64 ctest --test-dir "$scratch" -N "$@"; }
+list_tests() {
+  locked win32 locked win64 ctest --test-dir "$scratch" -N "$@" | sed -n -E 's/^ *Test +#[0-9]+: //p'
+}
+
+# check_listing REGEX PLATFORM...: tells a platform whose test programs list no tests apart from one
+# whose tests the pattern does not match, which is no failure as long as another platform's match.
+check_listing() {
+  local platform
+  for platform in "${@:2}"; do
+    if ! grep -q "^$platform\." "$scratch/listed"; then
+      [[ -z $(suites "$platform") ]] && continue
+      say "$platform: no tests were found; its test programs did not list them"
+      status=1
+    elif ! grep -q "^$platform\." "$scratch/tests"; then
+      say "$platform: no test matches '$1'"
+    fi
+  done
+  [[ -s $scratch/tests ]] || {
+    say "No test matches '$1'"
+    status=1
+  }
+}
 
 # run_tests REGEX PLATFORM...: one CTest run over the platforms. Sets $status when a test fails.
 run_tests() {
@@ -64,38 +85,31 @@ run_tests() {
     start_servers
     need_stations 1
   fi
-  list_tests "${filter[@]}" | sed -n -E 's/^ *Test +#[0-9]+: //p' >"$scratch/tests"
+  list_tests >"$scratch/listed"
+  list_tests "${filter[@]}" >"$scratch/tests"
+  check_listing "$1" "${@:2}"
+  [[ -s $scratch/tests ]] || return 0
   if [[ -n $windows ]]; then
     # A station takes about as long to start as several tests take to run.
-    count=$(grep -c -v '^native\.' "$scratch/tests" || true)
+    count=$(grep -c -v '^native' "$scratch/tests" || true)
     count=$((1 + count * ${KRETO_REPEAT:-1} / 8))
     if ((count < jobs)); then parallel=$count; fi
     need_stations "$parallel"
   fi
   interruptible ctest --test-dir "$scratch" -j "$parallel" "${filter[@]}" --output-on-failure \
-    --no-tests=error ${KRETO_REPEAT:+--repeat "until-fail:$KRETO_REPEAT"} || status=1
+    --no-tests=error --output-junit "$scratch/results.xml" \
+    ${KRETO_REPEAT:+--repeat "until-fail:$KRETO_REPEAT"} || status=1
   summarise "${@:2}"
 }
 
-# summarise PLATFORM...: how the tests of each platform went.
+# summarise PLATFORM...: how the tests of each platform went, and each test that did not run.
 summarise() {
-  local platform total failed failures=$scratch/Testing/Temporary/LastTestsFailed.log
-  [[ -f $failures ]] || failures=/dev/null
-  for platform in "$@"; do
-    total=$(grep -c "^$platform\." "$scratch/tests" || true)
-    if ((total == 0)) && [[ $platform == win* ]]; then
-      say "$platform: no tests were found; its test programs did not list them"
-      status=1
-      continue
-    fi
-    ((total)) || continue
-    failed=$(grep -c "^[0-9]*:$platform\." "$failures" || true)
-    if ((failed)); then
-      say "$platform: $failed of $total tests failed"
-    else
-      say "$platform: all $total tests passed"
-    fi
-  done
+  local line
+  /usr/bin/python3 "$root/scripts/test_summary.py" "$scratch/tests" "$scratch/results.xml" "$@" \
+    >"$scratch/summary" || status=1
+  while IFS= read -r line; do
+    if [[ $line == " "* ]]; then printf '%s\n' "$line" >&2; else say "$line"; fi
+  done <"$scratch/summary"
   if [[ " $* " == *" win64 "* && " $KRETO_WORD_SIZES " != *" win32 "* ]]; then
     say "win32: not run, as this machine does not start 32-bit programs"
   fi
@@ -108,10 +122,11 @@ command_test() {
   compile win32
   compile win64
   compile native
+  compile native32
   say "Checking the formatting and the exports"
   check_format || faults+=("the formatting or the reference is off (./run format mends it)")
   check_exports || faults+=("KRETO.DLL does not export the list of include/kreto/exports.h")
-  run_tests . $word_sizes native
+  run_tests . $word_sizes native native32
   ((${#faults[@]} == 0)) || fail "$(printf '%s\n' "${faults[@]}")"
   return $status
 }
@@ -135,9 +150,9 @@ command_try() {
   choose_word_sizes "$@"
   label=${arguments[0]:?usage: ./run try [--win32|--win64] LABEL [REGEX]}
   platforms=($word_sizes)
-  if testing common tables; then platforms+=(native); fi
+  if testing common tables; then platforms+=(native native32); fi
   # A test may start its program of the other word size too.
-  for platform in $KRETO_WORD_SIZES native; do
+  for platform in $KRETO_WORD_SIZES native native32; do
     locked "$platform" configure "$platform"
     [[ -n $(suites "$platform") ]] || continue
     compile "$platform" "${label}_tests"
