@@ -70,7 +70,7 @@ std::vector<std::string> writeFactoryFiles(ProfileText profile) {
 }
 
 void reportUnwritten(const std::vector<std::string>& files) {
-  std::vector<std::string> lines = {"Sistem rada programa nije postavljen na default vrednosti,",
+  std::vector<std::string> lines = {"Sistem nije postavljen na default vrednosti,",
                                     "jer nisu upisani fajlovi:"};
   lines.insert(lines.end(), files.begin(), files.end());
   showSettingsError(join(lines, kCrLf), "Stop :: upis u fajl nije uspeo");
