@@ -157,13 +157,17 @@ ProfileText::Section* ProfileText::find(std::string_view section) {
   return found == sections_.end() ? nullptr : &*found;
 }
 
+std::vector<ProfileText::Key>::iterator ProfileText::find(Section& section, std::string_view key) {
+  const std::wstring name(trimmedRight(given(key)));
+  return std::ranges::find_if(section.keys,
+                              [&](const Key& candidate) { return sameName(candidate.name, name); });
+}
+
 bool ProfileText::set(std::string_view section, std::string_view key, std::string_view value) {
   Section* target = find(section);
   if (!target) target = &sections_.emplace_back(Section{given(section), {}});
-  const std::wstring name(trimmedRight(given(key)));
   const std::wstring text = given(value);
-  const auto found = std::ranges::find_if(
-      target->keys, [&](const Key& candidate) { return sameName(candidate.name, name); });
+  const auto found = find(*target, key);
   if (found == target->keys.end()) {
     target->keys.push_back({given(key), text});
     return true;
@@ -176,9 +180,7 @@ bool ProfileText::set(std::string_view section, std::string_view key, std::strin
 bool ProfileText::remove(std::string_view section, std::string_view key) {
   Section* const target = find(section);
   if (!target) return false;
-  const std::wstring name(trimmedRight(given(key)));
-  const auto found = std::ranges::find_if(
-      target->keys, [&](const Key& candidate) { return sameName(candidate.name, name); });
+  const auto found = find(*target, key);
   if (found == target->keys.end()) return false;
   target->keys.erase(found);
   return true;

@@ -49,6 +49,7 @@ class ProfileText {
 
   void addLine(std::wstring_view line);
   Section* find(std::string_view section);
+  static std::vector<Key>::iterator find(Section& section, std::string_view key);
 
   Encoding encoding_ = Encoding::SystemCodePage;
   /// The first holds what precedes the first section header; it has no header of its own.

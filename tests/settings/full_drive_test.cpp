@@ -2,6 +2,7 @@
 #include <kreto/kreto.h>
 
 #include "support/host.h"
+#include "support/user.h"
 #include "tests/settings/settings_files.h"
 
 // Settings on a drive that is full to the last byte: a change that cannot be written whole is not
@@ -33,7 +34,20 @@ class FullDrive : public testing::Test {
     ASSERT_EQ(freeBytes(small), 0u);
   }
 
+  /// A program of the package, installed in `folder` on the small drive.
+  void install() const {
+    duplicateFile(exampleProgram("KRETOEVAL.EXE"), folder + "\\KRETOEVAL.EXE");
+  }
+
+  /// Evaluates the expression in the program, which finds the libraries in the test's folder.
+  Host evaluate(const std::string& expression) const {
+    return Host(folder + "\\KRETOEVAL.EXE",
+                {.arguments = {expression},
+                 .environment = {{"PATH", kProgramFolder + ";" + environmentVariable("PATH")}}});
+  }
+
   const std::string small = smallDrive();
+  const std::string folder = small + "\\PAKET";
   const std::string settings = handKeptSettings();
 };
 
@@ -54,19 +68,14 @@ TEST_F(FullDrive, ASettingThatCannotBeWrittenLeavesTheFileWhole) {
   EXPECT_THAT(namesIn(small), ElementsAre("LEDRANOV.INI", "PUNO.BIN"));
 }
 
-/// The reset of a program whose folder is on the full drive, run in a program of its own.
 TEST_F(FullDrive, AFactoryResetThatCannotBeWrittenChangesNothing) {
-  const std::string folder = small + "\\PAKET";
-  const std::string program = folder + "\\KRETOEVAL.EXE";
-  duplicateFile(exampleProgram("KRETOEVAL.EXE"), program);
+  install();
   writeFile(folder + "\\LEDRANOV.INI", settings);
   writeFile(folder + "\\LEDRANOV.CFG", "stari|");
   writeFile(folder + "\\DBF\\DRAJV.TVQ", "B\r\n");
   fill();
 
-  Host reset(program,
-             {.arguments = {"INI_LEDRANOV_KREIRAJ()"},
-              .environment = {{"PATH", kProgramFolder + ";" + environmentVariable("PATH")}}});
+  Host reset = evaluate("INI_LEDRANOV_KREIRAJ()");
   EXPECT_EQ(reset.wait(), 0) << reset.errors();
   EXPECT_EQ(reset.output(), ".F.\n");
 
@@ -74,6 +83,29 @@ TEST_F(FullDrive, AFactoryResetThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(readFile(folder + "\\LEDRANOV.CFG"), "stari|");
   EXPECT_EQ(readFile(folder + "\\DBF\\DRAJV.TVQ"), "B\r\n");
   EXPECT_THAT(namesIn(folder), ElementsAre("DBF", "KRETOEVAL.EXE", "LEDRANOV.CFG", "LEDRANOV.INI"));
+}
+
+TEST_F(FullDrive, TheUserIsToldThatAChoiceWasNotSaved) {
+  install();
+  const std::string stored = settings + "[Ledranov_CFG]\r\nCFG_STAMPAC=WIN\r\n";
+  writeFile(folder + "\\LEDRANOV.INI", stored);
+  fill();
+
+  User user([](Desktop& desktop) {
+    const Window dialog = desktop.waitFor("IZBOR PRINTERA");
+    dialog.push("DOS printer paralelni na LPT1 portu");
+    const Window notice = desktop.waitFor("Izabrani Printer:");
+    notice.press(Key::Enter);
+    notice.waitUntilClosed();
+    dialog.push(" Potvrdi ");
+    const Window box = desktop.waitFor(kUnsavedTitle);
+    EXPECT_EQ(box.icon(), BoxIcon::Error);
+    box.press(Key::Enter);
+  });
+  Host choice = evaluate("CFG_PRINTER_CHECKBOX()");
+  EXPECT_EQ(choice.wait(), 0) << choice.errors();
+  EXPECT_EQ(readFile(folder + "\\LEDRANOV.INI"), stored);
+  EXPECT_THAT(namesIn(folder), ElementsAre("KRETOEVAL.EXE", "LEDRANOV.INI"));
 }
 
 }  // namespace
