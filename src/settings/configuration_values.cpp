@@ -6,18 +6,20 @@
 
 namespace kreto::settings {
 
-void writeMirror() {
-  const std::string path = environment::inProgramFolder("LEDRANOV.CFG");
+std::string mirrorPath() { return environment::inProgramFolder("LEDRANOV.CFG"); }
+
+bool writeMirror() {
+  const std::string path = mirrorPath();
   memvar::setPublic("CFG_fajl", path);
 
   std::string line;
   for (const ConfigurationValue& entry : kConfigurationValues) {
     const Value value = memvar::get(entry.name);
-    if (!value.isText()) return;
+    if (!value.isText()) return false;
     line += value.asText() + "|";
   }
   memvar::assign("cTxt", line);
-  replaceFile(path, line);
+  return replaceFile(path, line);
 }
 
 }  // namespace kreto::settings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace kreto::settings {
 
 inline constexpr char kConfigurationSection[] = "Ledranov_CFG";
@@ -18,8 +20,12 @@ inline constexpr ConfigurationValue kConfigurationValues[] = {
     {"CFG_EDITOR", "LIST"},     {"CFG_ZIPDRAJV", "E"},
 };
 
+/// LEDRANOV.CFG in the program folder.
+std::string mirrorPath();
+
 /// Writes the public variables to the one-line mirror LEDRANOV.CFG and sets `CFG_fajl` to its path.
-/// The mirror stays as it is when one of them holds no text.
-void writeMirror();
+/// The mirror stays as it is, and the result is false, when one of them holds no text or the file
+/// cannot be written.
+bool writeMirror();
 
 }  // namespace kreto::settings

@@ -1,5 +1,7 @@
 #include "settings/factory_reset.h"
 
+#include <vector>
+
 #include "build_settings.h"
 #include "common/memory_variables.h"
 #include "common/routine.h"
@@ -9,6 +11,7 @@
 #include "runtime/system/process.h"
 #include "runtime/system/system_box.h"
 #include "settings/configuration_values.h"
+#include "settings/profile_writer.h"
 #include "settings/typed_access.h"
 
 namespace kreto::settings {
@@ -32,11 +35,45 @@ void announceReset() {
                  .title = "Sistem je postavljen na Default stanje"});
 }
 
-bool writeOrigin(TIniFile& ini) {
+/// The keys of the reset, put into what the file already holds.
+void addFactoryKeys(ProfileText& profile) {
   const Moment moment = now();
   const std::string start = moment.date.text() + " " + moment.timeText() + " " KRETO_MAKER_WEB;
-  return ini.WriteString(kOriginSection, "inifile", programPath()) &&
-         ini.WriteString(kOriginSection, "start", start);
+  profile.set(kOriginSection, "inifile", programPath());
+  profile.set(kOriginSection, "start", start);
+  for (const auto& [name, factoryValue] : kConfigurationValues) {
+    profile.set(kConfigurationSection, name, factoryValue);
+  }
+}
+
+void setFactoryVariables() {
+  for (const auto& [name, factoryValue] : kConfigurationValues) {
+    memvar::setPublic(name, factoryValue);
+    memvar::assign("INI_GrupaStavkaString", factoryValue);
+  }
+}
+
+/// The files that could not be written. Until the settings file is written, nothing else is
+/// touched, so that a reset that fails there leaves everything as it was.
+std::vector<std::string> writeFactoryFiles(ProfileText profile) {
+  const std::string settings = packageSettingsPath();
+  const std::string drive = environment::GDEDBF() + "\\DRAJV.TVQ";
+  memvar::assign("IniFile", std::make_shared<TIniFile>(settings));
+  addFactoryKeys(profile);
+  if (!replaceFile(settings, profile.bytes())) return {settings, mirrorPath(), drive};
+
+  setFactoryVariables();
+  std::vector<std::string> unwritten;
+  if (!writeMirror()) unwritten.push_back(mirrorPath());
+  if (!replaceFile(drive, "A\r\n")) unwritten.push_back(drive);
+  return unwritten;
+}
+
+void reportUnwritten(const std::vector<std::string>& files) {
+  std::vector<std::string> lines = {"Sistem nije postavljen na default vrednosti,",
+                                    "jer nisu upisani fajlovi:"};
+  lines.insert(lines.end(), files.begin(), files.end());
+  showSettingsError(join(lines, kCrLf), "Stop :: upis u fajl nije uspeo");
 }
 
 }  // namespace
@@ -46,27 +83,17 @@ bool INI_LEDRANOV_KREIRAJ(const Value& mode) {
   const bool talks = mode == Value(1);
   if (talks && !userAgrees()) return false;
 
-  const std::string path = packageSettingsPath();
-  const bool done = (removeFile(path) || !fileExists(path)) && writeFactorySettings();
-  if (talks && done) announceReset();
-  if (talks && !done) reportUnsavedSettings();
-  return done;
+  // The old file goes only when the new one takes its place.
+  const std::vector<std::string> unwritten = writeFactoryFiles(ProfileText());
+  if (talks && unwritten.empty()) announceReset();
+  if (talks && !unwritten.empty()) reportUnwritten(unwritten);
+  return unwritten.empty();
 }
 
 bool writeFactorySettings() {
   const Routine routine;
-  const auto ini = std::make_shared<TIniFile>(packageSettingsPath());
-  memvar::assign("IniFile", ini);
-  if (!writeOrigin(*ini)) return false;
-
-  for (const auto& [name, factoryValue] : kConfigurationValues) {
-    memvar::setPublic(name, factoryValue);
-    memvar::assign("INI_GrupaStavkaString", factoryValue);
-    if (!ini->WriteString(kConfigurationSection, name, factoryValue)) return false;
-  }
-  writeMirror();
-  replaceFile(environment::GDEDBF() + "\\DRAJV.TVQ", "A\r\n");
-  return true;
+  Opt<ProfileText> current = ProfileText::load(packageSettingsPath());
+  return current && writeFactoryFiles(*std::move(current)).empty();
 }
 
 }  // namespace kreto::settings

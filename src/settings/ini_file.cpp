@@ -4,21 +4,13 @@
 
 #include "common/class_builder.h"
 #include "common/text.h"
+#include "settings/profile_writer.h"
 
 namespace kreto::settings {
 namespace {
 
 constexpr DWORD kValueCapacity = 256;
 constexpr DWORD kListCapacity = 16383;
-
-// The profile functions store text in the system's code page, whichever that is. Converting with
-// the same one on both ways leaves the bytes in the file as they are: code page 1250.
-std::wstring stored(std::string_view text) {
-  std::wstring wide(text.size(), L'\0');
-  const int size = static_cast<int>(text.size());
-  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), size));
-  return wide;
-}
 
 // What `read(buffer)` delivers; it returns the count of characters.
 template <DWORD kCapacity, class Read>
@@ -74,15 +66,15 @@ TIniFile& TIniFile::ReadSections(Array names) {
 
 TIniFile& TIniFile::ReadSection(std::string_view section, Array keys) {
   fetchList(keys, [&](wchar_t* buffer) {
-    return GetPrivateProfileStringW(stored(section).c_str(), nullptr, L"", buffer, kListCapacity,
-                                    toWide(FileName).c_str());
+    return GetPrivateProfileStringW(inSystemCodePage(section).c_str(), nullptr, L"", buffer,
+                                    kListCapacity, toWide(FileName).c_str());
   });
   return *this;
 }
 
 TIniFile& TIniFile::ReadSectionValues(std::string_view section, Array lines) {
   fetchList(lines, [&](wchar_t* buffer) {
-    return GetPrivateProfileSectionW(stored(section).c_str(), buffer, kListCapacity,
+    return GetPrivateProfileSectionW(inSystemCodePage(section).c_str(), buffer, kListCapacity,
                                      toWide(FileName).c_str());
   });
   return *this;
@@ -91,15 +83,17 @@ TIniFile& TIniFile::ReadSectionValues(std::string_view section, Array lines) {
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  Opt<std::string_view> fallback) const {
   return fetch<kValueCapacity>([&](wchar_t* buffer) {
-    return GetPrivateProfileStringW(stored(section).c_str(), stored(key).c_str(),
-                                    stored(fallback.value_or("")).c_str(), buffer, kValueCapacity,
-                                    toWide(FileName).c_str());
+    return GetPrivateProfileStringW(inSystemCodePage(section).c_str(),
+                                    inSystemCodePage(key).c_str(),
+                                    inSystemCodePage(fallback.value_or("")).c_str(), buffer,
+                                    kValueCapacity, toWide(FileName).c_str());
   });
 }
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, Opt<int> fallback) const {
-  return static_cast<int>(GetPrivateProfileIntW(stored(section).c_str(), stored(key).c_str(),
-                                                fallback.value_or(0), toWide(FileName).c_str()));
+  return static_cast<int>(GetPrivateProfileIntW(inSystemCodePage(section).c_str(),
+                                                inSystemCodePage(key).c_str(), fallback.value_or(0),
+                                                toWide(FileName).c_str()));
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, Opt<bool> fallback) const {
@@ -107,8 +101,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, Opt<bool
 }
 
 bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view text) {
-  return WritePrivateProfileStringW(stored(section).c_str(), stored(key).c_str(),
-                                    stored(text).c_str(), toWide(FileName).c_str());
+  return writeProfile(FileName, section, key, text);
 }
 
 bool TIniFile::WriteInteger(std::string_view section, std::string_view key, Number number) {
@@ -120,13 +113,12 @@ bool TIniFile::WriteBool(std::string_view section, std::string_view key, bool lo
 }
 
 TIniFile& TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-  WritePrivateProfileStringW(stored(section).c_str(), stored(key).c_str(), nullptr,
-                             toWide(FileName).c_str());
+  writeProfile(FileName, section, key, {});
   return *this;
 }
 
 TIniFile& TIniFile::EraseSection(std::string_view section) {
-  WritePrivateProfileStringW(stored(section).c_str(), nullptr, nullptr, toWide(FileName).c_str());
+  writeProfile(FileName, section, {}, {});
   return *this;
 }
 

@@ -130,6 +130,33 @@ TEST_F(BusinessObjects, AUserTableThatDoesNotOpenIsPassedOver) {
   EXPECT_THAT(readFile(kActiveObject), EndsWith("R1"));
 }
 
+/// A program of the package that is installed on a drive full to the last byte.
+TEST(BusinessObjectsOnAFullDrive, KeepTheActiveObjectWholeAndRefuseTheSwitch) {
+  const std::string small = smallDrive();
+  if (small.empty()) GTEST_SKIP() << "no small drive to fill: " << whyNoSmallDrive();
+  const std::string folder = small + "\\PAKET";
+  const std::string activeObject = folder + "\\PETAR-PETROVI-\\OBJEKAT.CFG";
+  const std::string active = "01 Radnja                    r0";
+  duplicateFile(exampleProgram("KRETOEVAL.EXE"), folder + "\\KRETOEVAL.EXE");
+  writeFile(activeObject, active);
+  // In the folder where the program looks for the firm's tables.
+  makeTable(kProgramFolder + "\\SP_OB.DBF",
+            {{"OZNAK_", FieldType::Text, 2},
+             {"SIFRA_", FieldType::Text, 2},
+             {"NAZIV1_", FieldType::Text, 30}},
+            {{"R1", "07", "Magacin"}});
+  fillDrive(small + "\\PUNO.BIN");
+
+  const User user = reader("STOP", HasSubstr(activeObject));
+  Host program(folder + "\\KRETOEVAL.EXE",
+               {.arguments = {"REFERAT_OTVARA_OBJEKAT('R1')"},
+                .environment = {{"PATH", kProgramFolder + ";" + environmentVariable("PATH")}}});
+  EXPECT_EQ(program.wait(), 0) << program.errors();
+  EXPECT_EQ(program.output(), "3\n");
+  EXPECT_EQ(readFile(activeObject), active);
+  EXPECT_THAT(namesIn(folder + "\\PETAR-PETROVI-"), ElementsAre("OBJEKAT.CFG"));
+}
+
 TEST(ObjectType, IsDescribedByTheFirstRowThatHoldsIt) {
   EXPECT_EQ(USERNAME_OBJEKTA("R3"), "MAGACIN ROBE U VELIKOPRODAJI");
   EXPECT_EQ(USERNAME_OBJEKTA("R"), "PRODAVNICA ROBE U MALOPRODAJI");

@@ -48,6 +48,38 @@ TEST(FactoryReset, ThatCannotWriteDoesNotAnnounceSuccess) {
   EXPECT_FALSE(exists(kMirrorFile));
 }
 
+TEST(FactoryReset, NamesTheFilesThatItCouldNotWrite) {
+  const std::string drive = kProgramFolder + "\\DBF\\DRAJV.TVQ";
+  writeFile(kSettingsFile, "[PDV]\r\n");
+  writeFile(kMirrorFile, "stari|");
+  setReadOnly(kMirrorFile);
+  User user([&](Desktop& desktop) {
+    for (const auto& unwritten :
+         {kMirrorFile + "\r\n" + drive, kSettingsFile + "\r\n" + kMirrorFile + "\r\n" + drive}) {
+      desktop.waitFor(kQuestion).push(BoxButton::Yes);
+      const Window box = desktop.waitFor(kUnsavedTitle);
+      screenshot("factory_reset_unwritten");
+      EXPECT_EQ(box.text(),
+                "Sistem nije postavljen na default vrednosti,\r\n"
+                "jer nisu upisani fajlovi:\r\n" +
+                    unwritten);
+      EXPECT_EQ(box.icon(), BoxIcon::Error);
+      box.press(Key::Enter);
+    }
+  });
+
+  EXPECT_EQ(INI_LEDRANOV_KREIRAJ(1), false);
+  const std::string reset = readFile(kSettingsFile);
+  EXPECT_THAT(reset, HasSubstr("[Ledranov_CFG]"));
+  EXPECT_EQ(readFile(kMirrorFile), "stari|");
+
+  setReadOnly(kSettingsFile);
+  EXPECT_EQ(INI_LEDRANOV_KREIRAJ(1), false);
+  EXPECT_EQ(readFile(kSettingsFile), reset);
+  setReadOnly(kSettingsFile, false);
+  setReadOnly(kMirrorFile, false);
+}
+
 TEST(Configuration, GettersReadTheFileEveryTime) {
   EXPECT_EQ(CFG_EDITOR(), "LIST");
   memvar::assign("CFG_EDITOR", "unsaved");

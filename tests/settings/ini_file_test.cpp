@@ -51,6 +51,69 @@ TEST(TIniFile, WritesListsAndErases) {
   EXPECT_EQ(ini->send("WriteString", "A", "k", "v"), false);
 }
 
+/// A change of a settings file; NIL as the key erases the section, NIL as the value the key.
+struct Change {
+  std::string before;
+  std::string section;
+  Value key;
+  Value value;
+};
+
+const Change kChanges[] = {
+    {"", "S", "k", "v"},
+    {"[A]\r\nx=1", "S", "k", "v"},
+    {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "a", "X", "9"},
+    {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "k", "v"},
+    {"[A]\nx=1\n", "A", "x", "1"},
+    {"[A]\nx=1\n;c\n\n\n[B]\ny\n", "A", "x", "2"},
+    {"  ; firma  \r\n  red bez znaka  \r\n[ Firma ]  \r\n  NAZIV =  Đurđevak  \r\n\t k2\t=\tv ",
+     "Firma", "naziv", "Čačak"},
+    {"[ Firma ]\r\nNAZIV=a\r\n", " Firma ", " NOVI ", "  s blankom  "},
+    {"[A]\r\nx=1\r\nx=2\r\n[a]\r\nx=3\r\n", "A", "x", "9"},
+    {"[A]\r\nx=1\r\n[a]\r\ny=3\r\n", "A", "z", "9"},
+    {"[A]\r\nx=1\r\nX=2\r\ny=2\r\n", "A", "x", NIL},
+    {"[A]\nx=1\n", "A", "q", NIL},
+    {"[A]\r\nx=1\r\n\r\n[B]\r\n[a]\r\ny=2\r\n", "A", NIL, NIL},
+    {"[A]\nx=1\n", "Q", NIL, NIL},
+    {"x=1\r\n[A]\r\nk=1\r\n", "", NIL, NIL},
+    {"[A]\r\nx=\"q\"\r\n", "A", "y", "\"z\" ; ne"},
+    {"[A\r\nx=1\r\n[B]]\r\ny=2\r\n]C[\r\n[D]  x\r\n[E] ]\r\n", "B]", "k", "v"},
+    {"[A]\rx=1\r\ny=2\nz=3\x1a", "A", "y", "5"},
+    {"[A]\r\n=v\r\n=w\r\n==\r\nx=1\r\n=y\r\n  =  \r\na==b\r\n", "A", "a", "c"},
+    {"\xEF\xBB\xBF[A]\r\nx=\xC5\xA1\r\n", "A", "y", "č"},
+    {std::string("\xFF\xFE[\0A\0]\0\r\0\n\0", 12), "A", "y", "ž"},
+    {std::string("\xFE\xFF\0[\0A\0]\0\n", 9), "a", "y", "ž"},
+    {"[Š]\r\nk=š\r\n[Ä]\r\n\xA0k\xA0=\xA0v\xA0\r\n\x0Bl\x0C=1", "š", "K", "Ž"},
+    {"\r\n\r\n[A]\r\n\r\n\r\nx=1\r\n\r\n\r\n[B]\r\n", "A", "y", "a=b;c"},
+    {"[]\r\nx=1\r\n", "", "x", "2"},
+    {"x=1\r\n[A]\r\n", "", "", "2"},
+    {"[A]\r\nk = \t v\t \r\nl\r\n", "A", "l", ""},
+    {"[A]\r\nk = v \r\n", "A", "k", "\tv"},
+    {"[A]\r\n", "A", "k", "prvi\r\ndrugi"},
+    {std::string("[A\0B]\r\nx=1\0y\r\nz=2\r\n", 20), "A", "x", "3"},
+};
+
+TEST(TIniFile, WritesTheBytesThatTheProfileFunctionWrites) {
+  const std::string expected = kProgramFolder + "\\PROFIL.INI";
+  const auto ini = open(kFile);
+  for (const Change& change : kChanges) {
+    writeFile(kFile, change.before);
+    writeFile(expected, change.before);
+    WRITEPRIVATEPROFILESTRINGA(change.section, change.key, change.value, expected);
+    if (change.key.isNil()) {
+      ini->send("EraseSection", change.section);
+    } else if (change.value.isNil()) {
+      ini->send("DeleteKey", change.section, change.key);
+    } else {
+      EXPECT_EQ(ini->send("WriteString", change.section, change.key, change.value), true);
+    }
+    EXPECT_EQ(readFile(kFile), readFile(expected)) << change.before;
+  }
+  eraseFile(kFile);
+  ini->send("DeleteKey", "A", "k");
+  EXPECT_FALSE(exists(kFile));
+}
+
 TEST(ProfileFunctions, PassWindowsItsArgumentsAndStayInsideTheBuffer) {
   using namespace std::string_literals;
   EXPECT_NE(WRITEPRIVATEPROFILESTRINGA("S", "k", "1234567", kFile), 0);

@@ -1,0 +1,229 @@
+#include "settings/profile_writer.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "runtime/system/files.h"
+
+namespace kreto::settings {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+/// Old editors end a text with Ctrl+Z; the profile functions take it for a blank.
+constexpr wchar_t kEndOfText = 0x1A;
+
+bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r') || c == kEndOfText; }
+
+std::wstring_view trimmedLeft(std::wstring_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::wstring_view trimmedRight(std::wstring_view text) {
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::wstring_view trimmed(std::wstring_view text) { return trimmedLeft(trimmedRight(text)); }
+
+/// Names and values reach the profile functions as texts that end at a NUL.
+std::wstring untilNul(std::wstring_view text) {
+  return std::wstring(text.substr(0, text.find(L'\0')));
+}
+
+/// The profile functions tell letter case apart outside A to Z.
+bool sameName(std::wstring_view stored, std::wstring_view asked) {
+  const auto lower = [](wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c;
+  };
+  return std::ranges::equal(stored, asked, {}, lower, lower);
+}
+
+/// A name as the caller gives it, blanks before it dropped: blanks after it are written, but they
+/// do not count when the name is looked for.
+std::wstring given(std::string_view text) {
+  return std::wstring(trimmedLeft(untilNul(inSystemCodePage(text))));
+}
+
+std::wstring decodeSystemCodePage(std::string_view bytes) {
+  std::wstring wide(bytes.size(), L'\0');
+  const int size = static_cast<int>(bytes.size());
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), size));
+  return wide;
+}
+
+std::wstring decodeUtf8(std::string_view bytes) {
+  const int size = static_cast<int>(bytes.size());
+  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+std::wstring decodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::wstring wide(bytes.size() / 2, L'\0');
+  for (size_t i = 0; i < wide.size(); ++i) {
+    const auto first = static_cast<unsigned char>(bytes[2 * i]);
+    const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+    wide[i] = static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  }
+  return wide;
+}
+
+std::string encodeMultiByte(UINT codePage, std::wstring_view wide) {
+  const int size = static_cast<int>(wide.size());
+  std::string bytes(
+      WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(codePage, 0, wide.data(), size, bytes.data(), static_cast<int>(bytes.size()),
+                      nullptr, nullptr);
+  return bytes;
+}
+
+std::string encodeUtf16(std::wstring_view wide, bool bigEndian) {
+  std::string bytes;
+  bytes.reserve(2 * wide.size());
+  for (const wchar_t c : wide) {
+    const char high = static_cast<char>(c >> 8);
+    const char low = static_cast<char>(c & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::wstring inSystemCodePage(std::string_view text) { return decodeSystemCodePage(text); }
+
+ProfileText::ProfileText() : sections_(1) {}
+
+Opt<ProfileText> ProfileText::load(const std::string& path) {
+  ProfileText profile;
+  if (!fileExists(path)) return profile;
+  const Opt<std::string> content = readFile(path);
+  if (!content) return {};
+
+  std::string_view bytes = *content;
+  std::wstring text;
+  if (bytes.starts_with(kUtf8Mark)) {
+    profile.encoding_ = Encoding::Utf8;
+    text = decodeUtf8(bytes.substr(kUtf8Mark.size()));
+  } else if (bytes.starts_with(kUtf16Mark) || bytes.starts_with(kUtf16BigEndianMark)) {
+    const bool bigEndian = bytes.starts_with(kUtf16BigEndianMark);
+    profile.encoding_ = bigEndian ? Encoding::Utf16BigEndian : Encoding::Utf16;
+    text = decodeUtf16(bytes.substr(kUtf16Mark.size()), bigEndian);
+  } else {
+    text = decodeSystemCodePage(bytes);
+  }
+
+  for (std::wstring_view rest = text; !rest.empty();) {
+    const size_t end = std::min(rest.find_first_of(L"\r\n"), rest.size());
+    profile.addLine(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return profile;
+}
+
+/// A line that is no section header is a key, with or without a value; comments are keys as well.
+/// Of several keys in a row without a name, only the first is kept.
+void ProfileText::addLine(std::wstring_view line) {
+  line = trimmed(line);
+  if (line.empty()) return;
+  const size_t closing = line.rfind(L']');
+  if (line.front() == L'[' && closing != line.npos && closing > 0) {
+    sections_.push_back({untilNul(trimmed(line.substr(1, closing - 1))), {}});
+    return;
+  }
+
+  Key key;
+  const size_t equals = line.find(L'=');
+  if (equals == line.npos) {
+    key.name = untilNul(line);
+  } else {
+    key.name = untilNul(trimmedRight(line.substr(0, equals)));
+    key.value = untilNul(trimmedLeft(line.substr(equals + 1)));
+  }
+  std::vector<Key>& keys = sections_.back().keys;
+  if (key.name.empty() && !keys.empty() && keys.back().name.empty()) return;
+  keys.push_back(std::move(key));
+}
+
+ProfileText::Section* ProfileText::find(std::string_view section) {
+  const std::wstring name(trimmedRight(given(section)));
+  const auto found = std::ranges::find_if(
+      sections_, [&](const Section& candidate) { return sameName(candidate.name, name); });
+  return found == sections_.end() ? nullptr : &*found;
+}
+
+std::vector<ProfileText::Key>::iterator ProfileText::find(Section& section, std::string_view key) {
+  const std::wstring name(trimmedRight(given(key)));
+  return std::ranges::find_if(section.keys,
+                              [&](const Key& candidate) { return sameName(candidate.name, name); });
+}
+
+bool ProfileText::set(std::string_view section, std::string_view key, std::string_view value) {
+  Section* target = find(section);
+  if (!target) target = &sections_.emplace_back(Section{given(section), {}});
+  const std::wstring text = given(value);
+  const auto found = find(*target, key);
+  if (found == target->keys.end()) {
+    target->keys.push_back({given(key), text});
+    return true;
+  }
+  if (found->value == text) return false;
+  found->value = text;
+  return true;
+}
+
+bool ProfileText::remove(std::string_view section, std::string_view key) {
+  Section* const target = find(section);
+  if (!target) return false;
+  const auto found = find(*target, key);
+  if (found == target->keys.end()) return false;
+  target->keys.erase(found);
+  return true;
+}
+
+bool ProfileText::remove(std::string_view section) {
+  Section* const target = find(section);
+  if (!target) return false;
+  sections_.erase(sections_.begin() + (target - sections_.data()));
+  return true;
+}
+
+std::string ProfileText::bytes() const {
+  std::wstring text;
+  for (const Section& section : sections_) {
+    if (!section.name.empty()) text += L"[" + section.name + L"]\r\n";
+    for (const Key& key : section.keys) {
+      text += key.name;
+      if (key.value) text += L"=" + *key.value;
+      text += L"\r\n";
+    }
+  }
+  switch (encoding_) {
+    case Encoding::Utf8:
+      return std::string(kUtf8Mark) + encodeMultiByte(CP_UTF8, text);
+    case Encoding::Utf16:
+      return std::string(kUtf16Mark) + encodeUtf16(text, false);
+    case Encoding::Utf16BigEndian:
+      return std::string(kUtf16BigEndianMark) + encodeUtf16(text, true);
+    case Encoding::SystemCodePage:
+      break;
+  }
+  return encodeMultiByte(CP_ACP, text);
+}
+
+bool writeProfile(const std::string& path, std::string_view section, Opt<std::string_view> key,
+                  Opt<std::string_view> value) {
+  Opt<ProfileText> profile = ProfileText::load(path);
+  if (!profile) return false;
+  const bool changed = !key     ? profile->remove(section)
+                       : !value ? profile->remove(section, *key)
+                                : profile->set(section, *key, *value);
+  return !changed || replaceFile(path, profile->bytes());
+}
+
+}  // namespace kreto::settings
