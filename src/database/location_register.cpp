@@ -46,6 +46,22 @@ bool hasOldLayout(const std::string& file) {
   return useRegister(file).fields().size() < kLayout.size();
 }
 
+/// The register keeps its old layout, and stays in use, until the new one holds every record of
+/// `copy`.
+void rebuildBeside(const std::string& path, const std::string& copy) {
+  failAfterUnwinding([&] {
+    Replacement rebuilt(path);
+    tables::create(rebuilt.path(), kLayout);
+    {
+      const BorrowedArea area;
+      useRegister(rebuilt.path()).appendFrom(copy);
+      tables::flushAll();
+      tables::close();
+    }
+    if (!rebuilt.commit()) fail(path + " cannot be replaced");
+  });
+}
+
 [[noreturn]] void deleteAndEnd(const std::string& path, const char* title) {
   if (!removeFile(path)) fail(path + " cannot be deleted");
   showSystemBox(
@@ -93,14 +109,7 @@ void CREATE_SERVER_IZMENI(Opt<std::string> file) {
   if (equalsIgnoringCase(path, copy) || !copyFile(path, copy)) {
     fail(path + " cannot be copied to " + copy);
   }
-  CREATE_SERVER(path);
-  {
-    const BorrowedArea area;
-    Table& table = useRegister(path);
-    table.removeAll();
-    table.appendFrom(copy);
-    tables::flushAll();
-  }
+  rebuildBeside(path, copy);
   showSystemBox({.text = "SERVER IZMENJEN", .title = "SERVIS"});
 }
 

@@ -17,7 +17,8 @@ void CREATE_SERVER(Opt<std::string> file = {});
 void CR_SERV(Opt<std::string> file = {});
 
 /// Gives a register of fewer than six fields the present layout, keeping its records, and says so.
-/// The old one stays behind as server_stari.dbf in the current folder.
+/// The old one stays behind as server_stari.dbf in the current folder. The new register is made
+/// beside the old one, which stays in use when that fails, so that a later call tries again.
 void CREATE_SERVER_IZMENI(Opt<std::string> file = {});
 /// Another name of `CREATE_SERVER_IZMENI`.
 void CR_SERV_IZMENI(Opt<std::string> file = {});

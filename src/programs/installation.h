@@ -13,9 +13,10 @@ namespace kreto::programs {
 /// program has ended. `path` is not used.
 void RUNSHELL_ADMIN1(const Value& path, Opt<std::string> fileName);
 
-/// Unpacks the archive `fileName` of the program folder into that folder and into its sub-folder
-/// DOPUNA, by way of DOPUNA_UNZIP.CMD and the folder's 7za.exe, once the calling program has ended.
-/// `path` is not used.
+/// Unpacks the archive `fileName` of the program folder into its sub-folder DOPUNA, by way of
+/// DOPUNA_UNZIP.CMD and the folder's 7za.exe, once the calling program has ended. Only when the
+/// whole archive is unpacked do its files take the places of the program's own; otherwise the
+/// program folder stays as it was and DOPUNA goes. `path` is not used.
 void RUNSHELL_ADMIN2(const Value& path, Opt<std::string> fileName);
 
 /// Starts `program` in the program folder, which stays the current one. When Windows refuses, the

@@ -3,6 +3,7 @@
 
 #include "support/boxes.h"
 #include "support/files.h"
+#include "support/host.h"
 #include "support/user.h"
 #include "tests/runtime/tables/customers.h"
 #include "tests/runtime/tables/format/ntx_pages.h"
@@ -86,6 +87,61 @@ TEST_F(Indexing, AFailureKeepsTheEarlierIndexAndIsToldAfterTheCleanUp) {
   EXPECT_THROW(C_NTX("KUPCI.DBF", "KUPCI.NTX", "SALDO", true), Break);
   test::setReadOnly("KUPCI.NTX", false);
   EXPECT_EQ(test::namesIn(test::kProgramFolder), files);
+  EXPECT_EQ(namesInOrder(), "a b c");
+}
+
+/// Builds the index of KUPCI until the key of "c", and waits there for its end.
+HOST_PROGRAM(buildsAndIsKilled) {
+  registerFunction("KLJUC", block([](const std::string& name) {
+                     if (trim(name) == "c") {
+                       test::tellTest("building");
+                       test::hearTest();
+                     }
+                     return name;
+                   }));
+  C_NTX("KUPCI.DBF", "KUPCI.NTX", "KLJUC(NAZIV)");
+}
+
+std::vector<std::string> leftoversOf(const std::string& index) {
+  std::vector<std::string> found;
+  for (const std::string& name : test::namesIn(test::kProgramFolder)) {
+    if (name.starts_with(index + ".~")) found.push_back(name);
+  }
+  return found;
+}
+
+// Another program's neighbour that the build can tell apart stays: one that is still being
+// written, and one that is not a build's.
+TEST_F(Indexing, ABuildRemovesWhatAKilledBuildOfThatIndexLeft) {
+  test::writeFile("KUPCI.NTX.~123", "a copy");
+  test::writeFile("DRUGI.NTX.~part123", "another index");
+  const auto buildAndKill = [] {
+    test::Host killed("buildsAndIsKilled");
+    EXPECT_EQ(killed.readLine(), "building");
+    std::vector<std::string> left = leftoversOf("KUPCI.NTX");
+    killed.kill();
+    return left;
+  };
+  const std::vector<std::string> first = buildAndKill();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0], "KUPCI.NTX.~123");
+  const std::vector<std::string> second = buildAndKill();
+  EXPECT_EQ(second.size(), 2u);
+  EXPECT_THAT(second, testing::Not(testing::Contains(first[1])));
+
+  createCustomers("DRUGI", {"x"});
+  test::Host running("buildsAndIsKilled");
+  EXPECT_EQ(running.readLine(), "building");
+  const std::vector<std::string> held = leftoversOf("KUPCI.NTX");
+  EXPECT_THAT(held, testing::Not(testing::Contains(second[1])));
+  use("DRUGI").createIndex("KUPCI", "NAZIV");
+  close();
+  EXPECT_EQ(leftoversOf("KUPCI.NTX"), held);
+  running.kill();
+
+  EXPECT_EQ(C_NTX("KUPCI.DBF", "KUPCI.NTX", "NAZIV"), true);
+  EXPECT_THAT(leftoversOf("KUPCI.NTX"), testing::ElementsAre("KUPCI.NTX.~123"));
+  EXPECT_EQ(test::readFile("DRUGI.NTX.~part123"), "another index");
   EXPECT_EQ(namesInOrder(), "a b c");
 }
 

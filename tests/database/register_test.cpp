@@ -32,14 +32,16 @@ std::string storedLocation(const Value& file = NIL) {
 }
 
 /// With a field that the present layout lacks, and without three that it has.
-void createOldRegister(const std::vector<std::string>& folders) {
-  makeFolder(kProgramFolder + "\\DBF");
-  tables::create(kRegister, {{"DB_ADRESA_", FieldType::Text, 60},
-                             {"VISAK", FieldType::Logical},
-                             {"DB_NAZIV_", FieldType::Text, 10},
-                             {"DB_FIRMA_", FieldType::Text, 2}});
+void createOldRegister(const std::vector<std::string>& folders,
+                       const std::string& file = kRegister) {
+  const std::string folder = file.substr(0, file.rfind('\\'));
+  if (!exists(folder)) makeFolder(folder);
+  tables::create(file, {{"DB_ADRESA_", FieldType::Text, 60},
+                        {"VISAK", FieldType::Logical},
+                        {"DB_NAZIV_", FieldType::Text, 10},
+                        {"DB_FIRMA_", FieldType::Text, 2}});
   const tables::BorrowedArea area;
-  tables::Table& table = tables::use(kRegister);
+  tables::Table& table = tables::use(file);
   for (const std::string& folder : folders) {
     ASSERT_TRUE(table.append());
     table.put("DB_ADRESA_", folder);
@@ -104,6 +106,38 @@ TEST(Register, OfTheOldLayoutIsRebuiltOnlyOnceItsCopyIsMade) {
   EXPECT_EQ(storedLocation(), "E:\\PRVA|07|Čelik|0000|00");
   EXPECT_EQ(tables::use(kRegister).recordCount(), 2u);
   EXPECT_EQ(tables::current().fields().size(), 6u);
+}
+
+// The drive fills while the new register is written beside the old one.
+TEST(Register, ThatCannotBeRebuiltStaysInUseUntilARebuildSucceeds) {
+  const std::string small = smallDrive();
+  if (small.empty()) GTEST_SKIP() << "no small drive to fill: " << whyNoSmallDrive();
+  constexpr int kRecords = 2000;
+  constexpr std::uint64_t kRoom = 40 * 4096;
+  const std::string file = small + "\\SERVER.DBF";
+  std::vector<std::string> folders;
+  for (int n = 0; n < kRecords; ++n) folders.push_back("E:\\FIRMA-07\\" + std::to_string(n));
+  createOldRegister(folders, file);
+  const std::string old = readFile(file);
+  fillDrive(small + "\\PUNO.BIN", kRoom);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THAT(errorOf([&] { CREATE_SERVER_IZMENI(file); }), HasSubstr("cannot be written"));
+    EXPECT_TRUE(readFile(file) == old);
+    EXPECT_THAT(namesIn(small), testing::UnorderedElementsAre("SERVER.DBF", "PUNO.BIN"));
+  }
+
+  eraseFile(small + "\\PUNO.BIN");
+  {
+    const User user([](Desktop& desktop) { answerBox(desktop, {"SERVIS", "SERVER IZMENJEN"}); });
+    CREATE_SERVER_IZMENI(file);
+  }
+  const tables::BorrowedArea area;
+  tables::Table& rebuilt = tables::use(file);
+  EXPECT_EQ(rebuilt.fields().size(), 6u);
+  ASSERT_EQ(rebuilt.recordCount(), static_cast<tables::RecordNumber>(kRecords));
+  rebuilt.goBottom();
+  EXPECT_EQ(trim(toText(rebuilt.get("DB_ADRESA_"))), folders.back());
 }
 
 HOST_PROGRAM(opensDatabase) {

@@ -1,3 +1,7 @@
+#include <windows.h>
+// After windows.h
+#include <tlhelp32.h>
+
 #include <kreto/system.h>
 
 #include "dialogue.h"
@@ -76,10 +80,81 @@ TEST_F(Update, AnArchiveReplacesTheProgramThatWasRunning) {
              kreto::readFile(program) == newProgram;
     };
     waitUntil(isReplaced, "the new " + program);
-    EXPECT_TRUE(readFile(folder + "\\DOPUNA\\PLATE.EXE") == newProgram);
-    EXPECT_EQ(readFile(folder + "\\DOPUNA_UNZIP.CMD"),
-              replaceAll("@ECHO OFF\r\n7za e -y -oDOPUNA *\r\n7za e -y *\r\n", "*", word));
+    EXPECT_THAT(readFile(folder + "\\DOPUNA_UNZIP.CMD"),
+                HasSubstr("\r\n7za e -y -oDOPUNA " + std::string(word) + "\r\n"));
   }
+}
+
+/// Waits until every program that the ended `host` started has ended too.
+void waitForWhatItStarted(const Host& host) {
+  std::vector<HANDLE> started;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W process{.dwSize = sizeof process};
+  for (BOOL more = Process32FirstW(snapshot, &process); more;
+       more = Process32NextW(snapshot, &process)) {
+    if (process.th32ParentProcessID != host.id()) continue;
+    if (const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, process.th32ProcessID)) {
+      started.push_back(child);
+    }
+  }
+  CloseHandle(snapshot);
+  for (const HANDLE child : started) {
+    waitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, "its interpreter");
+    CloseHandle(child);
+  }
+}
+
+// The program folder lies on a drive with room for the download, and then for unpacking it.
+TEST_F(Update, AnArchiveThatCannotBeUnpackedWholeChangesNoFileOfTheProgram) {
+  const std::string small = smallDrive();
+  if (small.empty()) GTEST_SKIP() << "no small drive to fill: " << whyNoSmallDrive();
+  if (sizeof(void*) == 8 && !otherWordSizeRuns()) {
+    GTEST_SKIP() << "only the 32-bit extractor fits the small drive, and it does not run here";
+  }
+  const std::string folder = small + "\\PAKET";
+  const std::string extractor = environmentVariable("KRETO_SMALL_EXTRACTOR");
+  duplicateFile(extractor, folder + "\\7za.exe");
+  const std::string program = folder + "\\PLATE.EXE";
+  duplicateFile(exampleProgram("KRETOEVAL.EXE"), program);
+  const std::string oldProgram = readFile(program);
+
+  // It packs small, and there is room for a copy of it beside the program, but only just.
+  std::string newProgram;
+  while (newProgram.size() < 80'000) newProgram += "novi program ";
+  writeFile("E:\\PLATE.EXE", newProgram);
+  writeFile("E:\\POMOC.TXT", "uputstvo");
+  ASSERT_EQ(
+      Host(extractor, {.arguments = {"a", "E:\\new.zip", "E:\\PLATE.EXE", "E:\\POMOC.TXT"}}).wait(),
+      0);
+  const std::string archive = readFile("E:\\new.zip");
+  site.publish("dopuna.zip", archive);
+  // The download, and the command file beside its neighbour.
+  constexpr std::uint64_t kPage = 4096;
+  fillDrive(small + "\\PUNO.BIN", (archive.size() / kPage + 3) * kPage);
+
+  const auto install = [&](const std::string& news) {
+    Desktop desktop;
+    Host host(exampleProgram("KRETOEVAL.EXE"),
+              {.path = program,
+               .arguments = {"HTTP_PREUZMI_ZADNJU_VERZIJU_PROGRAMA(\"" +
+                             site.address("dopuna.zip") + "\")"},
+               .folder = "E:\\"});
+    readBox(desktop, news, _);
+    answerQuestion(desktop, "  YES  ");
+    readSuccess(desktop, "dopuna.zip");
+    EXPECT_EQ(host.wait(), 0);
+    waitForWhatItStarted(host);
+  };
+  install(kOutdated);
+  EXPECT_TRUE(readFile(program) == oldProgram);
+  EXPECT_THAT(namesIn(folder),
+              UnorderedElementsAre("7za.exe", "PLATE.EXE", "dopuna.zip", "DOPUNA_UNZIP.CMD"));
+
+  eraseFile(small + "\\PUNO.BIN");
+  install("IMATE ZADNJU VERZIJU PROGRAMA");
+  EXPECT_TRUE(readFile(program) == newProgram);
+  EXPECT_EQ(readFile(folder + "\\POMOC.TXT"), "uputstvo");
+  EXPECT_FALSE(exists(folder + "\\DOPUNA"));
 }
 
 TEST_F(Update, AProgramIsRun) {

@@ -123,7 +123,7 @@ std::string whyNoSmallDrive() {
 
 // A write that fails may still have written a part, so it is tried again with less until a single
 // byte does not fit.
-std::uint64_t fillDrive(const std::string& path) {
+std::uint64_t fillDrive(const std::string& path, std::uint64_t room) {
   makeParent(path);
   const File file = open(path, GENERIC_WRITE, CREATE_ALWAYS);
   const std::string block(1 << 16, 'F');
@@ -134,6 +134,12 @@ std::uint64_t fillDrive(const std::string& path) {
     size += written;
     if (!done || written < length) length /= 2;
   }
+  if (room == 0) return size;
+  check(room <= size, "leave that much room on the drive of", path);
+  size -= room;
+  const LARGE_INTEGER end{.QuadPart = static_cast<LONGLONG>(size)};
+  check(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.get()),
+        "shorten", path);
   return size;
 }
 

@@ -21,8 +21,9 @@ inline const std::string kShare = "\\\\SRV\\DATA";
 std::string smallDrive();
 std::uint64_t smallDriveBytes();
 std::string whyNoSmallDrive();
-/// Writes the file until its drive is full to the last byte, and gives its size.
-std::uint64_t fillDrive(const std::string& path);
+/// Writes the file until its drive is full to the last byte, or has only `room` left, and gives its
+/// size. The drive hands out pages of 4 KiB.
+std::uint64_t fillDrive(const std::string& path, std::uint64_t room = 0);
 std::uint64_t freeBytes(const std::string& drive);
 
 /// Makes the missing folders on the way.

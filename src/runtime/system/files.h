@@ -31,10 +31,11 @@ Opt<std::string> readFile(std::string_view path);
 bool replaceFile(std::string_view path, std::string_view content);
 
 /// A new file beside `target`, for content too large or too slow for `replaceFile`. It takes the
-/// target's place on `commit`, and is removed otherwise.
+/// target's place on `commit`, and is removed otherwise. Its name is the target's, ".~", `mark`
+/// and a number.
 class Replacement {
  public:
-  explicit Replacement(std::string_view target);
+  explicit Replacement(std::string_view target, std::string_view mark = "");
   ~Replacement();
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;

@@ -110,6 +110,26 @@ OwnedHandle openHandle(const std::wstring& path, Access access, DWORD dispositio
                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+/// The mark of what this layer writes beside a file, which tells it from anybody else's.
+constexpr char kNeighbourMark[] = "part";
+
+void writeNeighbour(const NewFile& file, const std::string& neighbour) {
+  // Held without sharing while it is written, so that nobody takes it for a leftover.
+  OwnedHandle handle = openHandle(toWide(neighbour), {.exclusive = true}, CREATE_NEW);
+  if (!handle) failTo("created", file.path);
+  DiskFile written(file.path, false, std::move(handle));
+  file.fill(written);
+}
+
+bool isReadOnly(const std::string& path) {
+  return findEntry(path).value_or(FileEntry()).attributes.find('R') != std::string::npos;
+}
+
+[[noreturn]] void failToReplace(const std::string& path) {
+  if (fileExists(path)) openFile(path, {.exclusive = true});  // names the cause, if it can
+  fail(Error{.description = path + " cannot be replaced", .subCode = kFileRefused});
+}
+
 }  // namespace
 
 std::unique_ptr<File> openFile(const std::string& path, Access access) {
@@ -120,19 +140,22 @@ std::unique_ptr<File> openFile(const std::string& path, Access access) {
   return std::make_unique<DiskFile>(path, !access.exclusive, std::move(handle));
 }
 
-void rewriteFile(const std::string& path, const std::function<void(File&)>& fill) {
+void rewriteFiles(const std::vector<NewFile>& files) {
   failAfterUnwinding([&] {
-    Replacement replacement(path);
-    const std::wstring neighbour = toWide(replacement.path());
-    OwnedHandle handle = openHandle(neighbour, {.exclusive = true}, CREATE_NEW);
-    if (!handle) failTo("created", path);
-    {
-      DiskFile file(path, false, std::move(handle));
-      fill(file);
+    std::vector<std::unique_ptr<Replacement>> replacements;
+    for (const NewFile& file : files) {
+      removeFiles(file.path + ".~" + kNeighbourMark + "*");
+      replacements.push_back(std::make_unique<Replacement>(file.path, kNeighbourMark));
+      writeNeighbour(file, replacements.back()->path());
     }
-    if (!replacement.commit()) {
-      if (fileExists(path)) openFile(path, {.exclusive = true});  // names the cause, if it can
-      fail(Error{.description = path + " cannot be replaced", .subCode = kFileRefused});
+    // A read-only file would refuse only after the files before it had taken their places.
+    for (const NewFile& file : files) {
+      if (isReadOnly(file.path)) failToReplace(file.path);
+    }
+    for (size_t done = 0; done < files.size(); ++done) {
+      if (replacements[done]->commit()) continue;
+      for (size_t earlier = 0; earlier < done; ++earlier) removeFile(files[earlier].path);
+      failToReplace(files[done].path);
     }
   });
 }

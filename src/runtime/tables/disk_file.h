@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/tables/format/file.h"
 
@@ -15,8 +18,20 @@ struct Access {
 /// A refusal is a run-time error; the busy-file error when the share modes of others are the cause.
 std::unique_ptr<File> openFile(const std::string& path, Access access);
 
-/// Has `fill` write a new file, which then takes the place of the one at `path`. After an error the
-/// old file is as it was.
-void rewriteFile(const std::string& path, const std::function<void(File&)>& fill);
+/// A file that `rewriteFiles` writes: `fill` writes it anew, beside the one at `path`.
+struct NewFile {
+  std::string path;
+  std::function<void(File&)> fill;
+};
+
+/// Has each `fill` write its file beside the one at its path; only when all of them are written do
+/// they take the places of the old ones, in their order. After an error every old file is as it
+/// was, or, when a later file could not take its place, the earlier new ones are gone again. What
+/// an earlier call that was killed left beside a file is removed first, unless its writer still
+/// has it open.
+void rewriteFiles(const std::vector<NewFile>& files);
+inline void rewriteFile(const std::string& path, const std::function<void(File&)>& fill) {
+  rewriteFiles({{path, fill}});
+}
 
 }  // namespace kreto::tables

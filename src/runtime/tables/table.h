@@ -109,7 +109,8 @@ class Table {
   // opened becomes the controlling order.
 
   /// Makes the index, opens it as the controlling order and goes to its top. An earlier file of
-  /// that name, which nobody may have open, is replaced only by a complete index.
+  /// that name, which nobody may have open, is replaced only by a complete index. What a build of
+  /// that index left when it was killed goes; that of a build that still runs stays.
   void createIndex(std::string_view file, std::string_view key, const IndexOptions& options = {});
   /// The key in the file may call only the plain functions and those that the host registered;
   /// one that cannot be evaluated so is the damaged-file error.

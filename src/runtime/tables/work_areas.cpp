@@ -66,10 +66,11 @@ void create(std::string_view file, const std::vector<Field>& fields) {
   const std::string path = pathToCreate(file);
   const std::string table = emptyDbf(fields, today());
   // The table goes first: without records it suits any memo file.
-  rewriteFile(path, [&](File& target) { target.write(0, table); });
+  std::vector<NewFile> files = {{path, [&](File& target) { target.write(0, table); }}};
   if (hasMemoField(fields)) {
-    rewriteFile(memoPathOf(path), [](File& target) { target.write(0, emptyDbt()); });
+    files.push_back({memoPathOf(path), [](File& target) { target.write(0, emptyDbt()); }});
   }
+  rewriteFiles(files);
 }
 
 Table& use(std::string_view file, const UseOptions& options) {

@@ -14,7 +14,9 @@
 namespace kreto::tables {
 
 /// Makes a table without records, and its memo file if it needs one, without opening it. An earlier
-/// file of that name, which nobody may have open, is replaced.
+/// file of that name, which nobody may have open, is replaced. When either file cannot be written,
+/// the old ones are as they were; a memo file that cannot take its place takes the new table with
+/// it, so that the table is not found without its memo.
 void create(std::string_view file, const std::vector<Field>& fields);
 
 struct UseOptions {

@@ -45,6 +45,36 @@ class FullDrive : public testing::Test {
 
 std::string nameKey(Table& table) { return table.get("NAZIV").asText(); }
 
+// There is room for one page, which the table takes: its memo finds none. A host that makes the
+// table where it finds none must be able to make it again.
+TEST_F(FullDrive, ATableWhoseMemoCannotBeWrittenIsNotMade) {
+  constexpr std::uint64_t kPage = 4096;
+  const std::string table = small + "\\KUPCI";
+  createCustomers(table, {"a", "b"});
+  {
+    Table& customers = use(table, {.exclusive = true});
+    customers.goTo(1);
+    customers.put("OPIS", kMemo);
+  }
+  close();
+  const Files files{{table + ".DBF", table + ".DBT"}};
+  const std::vector<std::string> before = files.contents();
+  test::fillDrive(small + "\\PUNO.BIN", kPage);
+
+  for (const std::string& name : {table, small + "\\NOVI"}) {
+    EXPECT_THAT(errorOf([&] { createCustomers(name); }), HasSubstr(".DBT cannot be written"));
+  }
+  EXPECT_TRUE(files.contents() == before);
+  EXPECT_THAT(test::namesIn(small),
+              testing::UnorderedElementsAre("KUPCI.DBF", "KUPCI.DBT", "PUNO.BIN"));
+  EXPECT_FALSE(tableExists(small + "\\NOVI"));
+
+  test::eraseFile(small + "\\PUNO.BIN");
+  createCustomers(small + "\\NOVI", {"c"});
+  EXPECT_EQ(namesOf(use(small + "\\NOVI")), "c");
+  close();
+}
+
 /// A change that is dropped leaves the record, its memo and every file as they were, whichever
 /// call meets the failure, and whatever is called after it.
 TEST_F(FullDrive, AMemoThatCannotBeWrittenDropsTheWholeChange) {

@@ -113,6 +113,22 @@ TEST(WorkAreas, TellBusyDamagedAndMissingTablesApart) {
   EXPECT_EQ(tryUse("KUPCI"), nullptr);
 }
 
+// Found without its memo file, the table would be taken for one that exists.
+TEST(WorkAreas, MakeATableWholeOrNotAtAll) {
+  createCustomers("KUPCI", {"a"});
+  const std::string table = test::readFile("KUPCI.DBF");
+  test::setReadOnly("KUPCI.DBT");
+  EXPECT_THAT(errorOf([] { createCustomers("KUPCI"); }), HasSubstr("KUPCI.DBT cannot be"));
+  EXPECT_EQ(test::readFile("KUPCI.DBF"), table);
+  test::setReadOnly("KUPCI.DBT", false);
+
+  const test::HeldFile memos("KUPCI.DBT");
+  EXPECT_THAT(errorOf([] { createCustomers("KUPCI"); }), HasSubstr("KUPCI.DBT is held"));
+  EXPECT_FALSE(tableExists("KUPCI"));
+  EXPECT_THAT(test::namesIn(test::kProgramFolder),
+              testing::Not(testing::Contains(HasSubstr(".~"))));
+}
+
 HOST_PROGRAM(endsWithAChangedRecord) {
   use("KUPCI", {.exclusive = true}).put("NAZIV", test::hostArguments()[0]);
   if (test::hostArguments()[0] == "quit") endProgram();
