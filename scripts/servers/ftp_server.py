@@ -10,7 +10,13 @@ holds the number of the user's open connections. Words in names bring faults abo
   a file with "unlisted" it is left out of listings
   a user with "strict"   cannot rename a file onto an existing one
   a user with "norename" cannot rename at all, but may delete and store
+  a file with "full"     a store of it breaks off after a while with "452", as on a full disk
+  a file with "silent"   its transfer stops after a while, and that session never speaks again
   a user with "plain"    cannot store a file whose name holds a "~"
+  a user with "nostore"  cannot store
+  a user with "nodelete" cannot delete
+  a user with "tidy"     has what a failed store left deleted
+  a user with "hushed"   gets no answer on a session once a store is done
 """
 
 import collections
@@ -25,6 +31,11 @@ from pyftpdlib.servers import FTPServer
 
 ROOT = sys.argv[1]
 BYTES_BEFORE_BREAK = 1500
+FAULTS = ("lost", "aborted", "full", "silent")
+RESPONSES = {
+    "aborted": ("426 Transfer aborted.", logging.debug),
+    "full": ("452 Insufficient storage space.", logging.debug),
+}
 sessions = collections.Counter()
 
 
@@ -35,7 +46,13 @@ class AnyUser(DummyAuthorizer):
         if not self.has_user(username):
             home = os.path.join(ROOT, username)
             os.makedirs(home, exist_ok=True)
-            self.add_user(username, password, home, "elradmw" + "f" * ("norename" not in username))
+            self.add_user(username, password, home, permissions(username))
+
+
+def permissions(username):
+    refused = {"norename": "f", "nostore": "w", "nodelete": "d"}
+    taken = "".join(right for word, right in refused.items() if word in username)
+    return "".join(right for right in "elradfmw" if right not in taken)
 
 
 class Files(AbstractedFS):
@@ -59,14 +76,22 @@ class Files(AbstractedFS):
 class Transfer(DTPHandler):
     def fault(self):
         name = os.path.basename(self.file_obj.name) if self.file_obj else ""
-        return next((word for word in ("lost", "aborted") if word in name), None)
+        return next((word for word in FAULTS if word in name), None)
 
     def break_off(self):
-        if self.fault() == "lost":
+        fault = self.fault()
+        if fault == "lost":
             self.cmd_channel.close()
+        elif fault == "silent":
+            # Both connections stay open, and nothing more is read from them or written to them.
+            self.del_channel()
+            self.cmd_channel.del_channel()
         else:
-            self._resp = ("426 Transfer aborted.", logging.debug)
+            name = self.file_obj.name
+            self._resp = RESPONSES[fault]
             self.close()
+            if self.receive and "tidy" in self.cmd_channel.username:
+                os.remove(name)
 
     def send(self, data):
         if not self.fault():
@@ -102,6 +127,10 @@ class Session(FTPHandler):
     def on_login(self, username):
         self.user = username
         self.count(+1)
+
+    def on_file_received(self, file):
+        if "hushed" in self.username:
+            self.del_channel()
 
     def on_disconnect(self):
         if self.user:
