@@ -119,7 +119,7 @@ TEST_F(FtpTransfer, AFileThatIsNotListedStillMoves) {
   writeFile("up.bin", content);
   EXPECT_EQ(transfer("sendFile", "up.bin", "unlisted"), 1);
   EXPECT_EQ(transfer("recvFile", "unlisted", "down.bin"), 1);
-  EXPECT_THAT(column(kSoFar), ElementsAre(0, 2500, 2500));
+  expectThreeBlocks();
   EXPECT_TRUE(readFile("down.bin") == content);
 }
 

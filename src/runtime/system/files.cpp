@@ -52,10 +52,10 @@ bool renameOver(std::string_view source, std::string_view target) {
 }
 
 /// Random, because programs on several computers may replace the same shared file.
-std::string unusedNeighbourOf(const std::string& target) {
+std::string unusedNeighbourOf(const std::string& target, std::string_view mark) {
   std::random_device random;
   for (;;) {
-    std::string neighbour = target + ".~" + std::to_string(random());
+    std::string neighbour = target + ".~" + std::string(mark) + std::to_string(random());
     if (!attributesOf(neighbour)) return neighbour;
   }
 }
@@ -106,8 +106,8 @@ bool replaceFile(std::string_view path, std::string_view content) {
   return writeNewFile(replacement.path(), content) && replacement.commit();
 }
 
-Replacement::Replacement(std::string_view target)
-    : target_(target), path_(unusedNeighbourOf(target_)) {}
+Replacement::Replacement(std::string_view target, std::string_view mark)
+    : target_(target), path_(unusedNeighbourOf(target_, mark)) {}
 
 Replacement::~Replacement() {
   if (!committed_) removeFile(path_);

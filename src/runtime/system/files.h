@@ -34,7 +34,8 @@ bool replaceFile(std::string_view path, std::string_view content);
 /// target's place on `commit`, and is removed otherwise.
 class Replacement {
  public:
-  explicit Replacement(std::string_view target);
+  /// The new file is named after the target, then ".~", `mark` and digits.
+  explicit Replacement(std::string_view target, std::string_view mark = {});
   ~Replacement();
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
