@@ -20,8 +20,9 @@ namespace {
 using enum TransferStatus;
 
 constexpr std::int64_t kBlockSize = 1024;
-/// For the whole-file commands, which tell nobody of their progress.
-constexpr size_t kWholeFileBlock = 64 * 1024;
+/// For the whole-file commands. A read waits for a whole block, and a server too slow to send one
+/// within the silence limit counts as silent.
+constexpr size_t kWholeFileBlock = 8 * 1024;
 constexpr int kDefaultTries = 3;
 constexpr Hundredths kPauseAfterFailure{10};
 
