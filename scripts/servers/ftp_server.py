@@ -7,10 +7,18 @@ holds the number of the user's open connections. Words in names bring faults abo
   a file with "lost"     its transfer breaks off after a while, with the whole connection
   a file with "aborted"  the same, but the server says so and goes on serving
   a file with "grown"    it gets longer between being listed and being sent
+  a file with "slow"     it is sent at about a kilobyte a second
   a file with "unlisted" it is left out of listings
   a user with "strict"   cannot rename a file onto an existing one
   a user with "norename" cannot rename at all, but may delete and store
+  a file with "full"     a store of it breaks off after a while with "452", as on a full disk
+  a file with "silent"   the user's first transfer of such a file stops after a while, and that
+                         session never speaks again
   a user with "plain"    cannot store a file whose name holds a "~"
+  a user with "nostore"  cannot store
+  a user with "nodelete" cannot delete
+  a user with "tidy"     has what a failed store left deleted
+  a user with "hushed"   gets no answer on a session once a store is done
 """
 
 import collections
@@ -20,12 +28,21 @@ import sys
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 ROOT = sys.argv[1]
 BYTES_BEFORE_BREAK = 1500
+# The throttle sends this much at a time, about every second.
+SLOW_BYTES = 1024
+FAULTS = ("lost", "aborted", "full", "silent", "slow")
+RESPONSES = {
+    "aborted": ("426 Transfer aborted.", logging.debug),
+    "full": ("452 Insufficient storage space.", logging.debug),
+}
 sessions = collections.Counter()
+# The transfer of each user that went silent.
+silenced = {}
 
 
 class AnyUser(DummyAuthorizer):
@@ -35,7 +52,13 @@ class AnyUser(DummyAuthorizer):
         if not self.has_user(username):
             home = os.path.join(ROOT, username)
             os.makedirs(home, exist_ok=True)
-            self.add_user(username, password, home, "elradmw" + "f" * ("norename" not in username))
+            self.add_user(username, password, home, permissions(username))
+
+
+def permissions(username):
+    refused = {"norename": "f", "nostore": "w", "nodelete": "d"}
+    taken = "".join(right for word, right in refused.items() if word in username)
+    return "".join(right for right in "elradfmw" if right not in taken)
 
 
 class Files(AbstractedFS):
@@ -56,19 +79,33 @@ class Files(AbstractedFS):
         return super().open(filename, mode)
 
 
-class Transfer(DTPHandler):
+class Transfer(ThrottledDTPHandler):
     def fault(self):
         name = os.path.basename(self.file_obj.name) if self.file_obj else ""
-        return next((word for word in ("lost", "aborted") if word in name), None)
+        fault = next((word for word in FAULTS if word in name), None)
+        if fault == "silent" and silenced.setdefault(self.cmd_channel.username, self) is not self:
+            return None
+        return fault
 
     def break_off(self):
-        if self.fault() == "lost":
+        fault = self.fault()
+        if fault == "lost":
             self.cmd_channel.close()
+        elif fault == "silent":
+            # Both connections stay open, and nothing more is read from them or written to them.
+            self.del_channel()
+            self.cmd_channel.del_channel()
         else:
-            self._resp = ("426 Transfer aborted.", logging.debug)
+            name = self.file_obj.name
+            self._resp = RESPONSES[fault]
             self.close()
+            if self.receive and "tidy" in self.cmd_channel.username:
+                os.remove(name)
 
     def send(self, data):
+        if self.fault() == "slow":
+            self.write_limit = SLOW_BYTES
+            return super().send(data[:SLOW_BYTES])
         if not self.fault():
             return super().send(data)
         super().send(data[:BYTES_BEFORE_BREAK])
@@ -76,7 +113,7 @@ class Transfer(DTPHandler):
         return 0
 
     def handle_read(self):
-        if not self.fault():
+        if self.fault() in (None, "slow"):
             return super().handle_read()
         self.file_obj.write(self.socket.recv(BYTES_BEFORE_BREAK))
         self.break_off()
@@ -102,6 +139,10 @@ class Session(FTPHandler):
     def on_login(self, username):
         self.user = username
         self.count(+1)
+
+    def on_file_received(self, file):
+        if "hushed" in self.username:
+            self.del_channel()
 
     def on_disconnect(self):
         if self.user:

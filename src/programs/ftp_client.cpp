@@ -1,9 +1,12 @@
 #include "programs/ftp_client.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common/class_builder.h"
 #include "common/text.h"
+#include "programs/ftp_neighbours.h"
 #include "runtime/system/files.h"
 #include "runtime/system/windows_internet.h"
 
@@ -18,6 +21,18 @@ constexpr int kNoConnection = 2;
 constexpr DWORD kSessionFlags = 1;
 
 const char* nullIfOmitted(const Opt<std::string>& text) { return text ? text->c_str() : nullptr; }
+
+/// The length in the server's reply to SIZE, "213 LENGTH".
+Opt<std::int64_t> sizeIn(const std::string& response) {
+  const std::string_view kSizeCode = "213 ";
+  const size_t code = response.rfind(kSizeCode);
+  if (code == std::string::npos) return {};
+  const std::string_view rest = std::string_view(response).substr(code + kSizeCode.size());
+  const std::string_view digits =
+      rest.substr(0, std::ranges::find_if_not(rest, isDigit) - rest.begin());
+  if (digits.empty()) return {};
+  return Number::parse(digits).toInt64();
+}
 
 }  // namespace
 
@@ -91,10 +106,16 @@ bool XbFTP::open(Opt<std::uint32_t> flags) {
   if (!iOpen()) return false;
   if (isSendable(address) && std::in_range<INTERNET_PORT>(port) && !hasLineBreak(userid) &&
       !hasLineBreak(password)) {
-    ftpHandle_.reset(KRETO_WININET(InternetConnectA)(
-        connHandle_.get(), address->c_str(), static_cast<INTERNET_PORT>(port),
-        nullIfOmitted(userid), nullIfOmitted(password), INTERNET_SERVICE_FTP,
-        flags.value_or(INTERNET_FLAG_PASSIVE), 0));
+    const auto connection = std::make_shared<HINTERNET>();
+    const InternetReply reply =
+        ask([connection, session = connHandle_.get(), host = *address,
+             number = static_cast<INTERNET_PORT>(port), user = userid, secret = password, flags] {
+          *connection = KRETO_WININET(InternetConnectA)(
+              session, host.c_str(), number, nullIfOmitted(user), nullIfOmitted(secret),
+              INTERNET_SERVICE_FTP, flags.value_or(INTERNET_FLAG_PASSIVE), 0);
+          return *connection != nullptr;
+        });
+    if (reply.succeeded) ftpHandle_.reset(*connection);
   }
   if (!ftpHandle_) error = kNoConnection;
   return ftpHandle_ != nullptr;
@@ -120,40 +141,79 @@ bool XbFTP::isSendable(const Opt<std::string>& text) {
   return text && !isBlank(*text) && !hasLineBreak(text);
 }
 
+InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse) {
+  InternetReply reply = withinSilenceLimit(std::move(call), wantsResponse);
+  // A reply that comes late would be taken for the answer to the next command.
+  if (reply.timedOut()) close();
+  return reply;
+}
+
+bool XbFTP::command(const std::function<bool(void*)>& call) {
+  const InternetReply reply =
+      ask([call, connection = ftpHandle_.get()] { return call(connection); });
+  refused_ = reply.isRefusal();
+  return reply.succeeded;
+}
+
 std::string XbFTP::getCurrentDirectory() {
-  std::string name(MAX_PATH, '\0');
-  DWORD capacity = MAX_PATH;
-  KRETO_WININET(FtpGetCurrentDirectoryA)(ftpHandle_.get(), name.data(), &capacity);
-  return name;
+  const auto name = std::make_shared<std::string>(MAX_PATH, '\0');
+  const bool told = command([name](HINTERNET connection) {
+    DWORD capacity = MAX_PATH;
+    return KRETO_WININET(FtpGetCurrentDirectoryA)(connection, name->data(), &capacity);
+  });
+  return told ? *name : std::string(MAX_PATH, '\0');
 }
 
 bool XbFTP::setCurrentDirectory(const Opt<std::string>& name) {
   return name && !hasLineBreak(name) &&
-         KRETO_WININET(FtpSetCurrentDirectoryA)(ftpHandle_.get(),
-                                                name->substr(0, MAX_PATH).c_str());
+         command([folder = name->substr(0, MAX_PATH)](HINTERNET connection) {
+           return KRETO_WININET(FtpSetCurrentDirectoryA)(connection, folder.c_str());
+         });
 }
 
 bool XbFTP::createDirectory(const Opt<std::string>& name) {
-  return isSendable(name) && KRETO_WININET(FtpCreateDirectoryA)(ftpHandle_.get(), name->c_str());
+  return isSendable(name) && command([folder = *name](HINTERNET connection) {
+           return KRETO_WININET(FtpCreateDirectoryA)(connection, folder.c_str());
+         });
 }
 
 bool XbFTP::deleteDirectory(const Opt<std::string>& name) {
-  return isSendable(name) && KRETO_WININET(FtpRemoveDirectoryA)(ftpHandle_.get(), name->c_str());
+  return isSendable(name) && command([folder = *name](HINTERNET connection) {
+           return KRETO_WININET(FtpRemoveDirectoryA)(connection, folder.c_str());
+         });
 }
 
 bool XbFTP::deleteFile(const Opt<std::string>& name) {
-  return isSendable(name) && KRETO_WININET(FtpDeleteFileA)(ftpHandle_.get(), name->c_str());
+  return isSendable(name) && command([file = *name](HINTERNET connection) {
+           return KRETO_WININET(FtpDeleteFileA)(connection, file.c_str());
+         });
 }
 
 bool XbFTP::renameFile(const Opt<std::string>& oldName, const Opt<std::string>& newName) {
   return isSendable(oldName) && isSendable(newName) &&
-         KRETO_WININET(FtpRenameFileA)(ftpHandle_.get(), oldName->c_str(), newName->c_str());
+         command([from = *oldName, to = *newName](HINTERNET connection) {
+           return KRETO_WININET(FtpRenameFileA)(connection, from.c_str(), to.c_str());
+         });
 }
 
-bool XbFTP::sendCommand(const Opt<std::string>& command) {
-  return isSendable(command) &&
-         KRETO_WININET(FtpCommandA)(ftpHandle_.get(), /*fExpectResponse=*/FALSE,
-                                    FTP_TRANSFER_TYPE_ASCII, command->c_str(), 0, nullptr);
+bool XbFTP::sendCommand(const Opt<std::string>& text) {
+  return isSendable(text) && command([line = *text](HINTERNET connection) {
+           return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
+                                             FTP_TRANSFER_TYPE_ASCII, line.c_str(), 0, nullptr);
+         });
+}
+
+Opt<std::int64_t> XbFTP::remoteSize(const Opt<std::string>& remote) {
+  // Servers give no size while they transfer text.
+  if (!isSendable(remote) || !sendCommand("TYPE I")) return {};
+  const InternetReply reply = ask(
+      [line = "SIZE " + *remote, connection = ftpHandle_.get()] {
+        return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
+                                          FTP_TRANSFER_TYPE_BINARY, line.c_str(), 0, nullptr);
+      },
+      /*wantsResponse=*/true);
+  refused_ = reply.isRefusal();
+  return reply.succeeded ? sizeIn(reply.response) : Opt<std::int64_t>();
 }
 
 bool XbFTP::getFile(const Opt<std::string>& remote, const Opt<std::string>& local,
@@ -161,10 +221,9 @@ bool XbFTP::getFile(const Opt<std::string>& remote, const Opt<std::string>& loca
   if (!isSendable(remote) || !isSendable(local)) return false;
   if (!overwrite.value_or(true) && fileExists(*local)) return false;
 
-  Replacement replacement(*local);
-  if (!KRETO_WININET(FtpGetFileA)(ftpHandle_.get(), remote->c_str(), replacement.path().c_str(),
-                                  /*fFailIfExists=*/TRUE, 0, flags.value_or(0), 0) ||
-      !replacement.commit()) {
+  removeDownloadLeftovers(*local);
+  Replacement replacement(*local, kDownloadMark);
+  if (!fetchWhole(*remote, replacement.path(), flags.value_or(0)) || !replacement.commit()) {
     return false;
   }
   // Only now, because a read-only file could not have taken the old one's place.
@@ -173,9 +232,7 @@ bool XbFTP::getFile(const Opt<std::string>& remote, const Opt<std::string>& loca
 
 bool XbFTP::putFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                     Opt<std::uint32_t> flags) {
-  return isSendable(local) && isSendable(remote) &&
-         KRETO_WININET(FtpPutFileA)(ftpHandle_.get(), local->c_str(), remote->c_str(),
-                                    flags.value_or(0), 0);
+  return isSendable(local) && isSendable(remote) && storeWhole(*local, *remote, flags.value_or(0));
 }
 
 }  // namespace kreto::programs

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "common/convert.h"
 #include "common/object.h"
+#include "programs/silence_limit.h"
 #include "programs/transfer_progress.h"
 #include "runtime/system/clock.h"
 #include "runtime/system/internet_handle.h"
@@ -27,7 +29,8 @@ struct RemoteEntry {
 
 /// One FTP session: `new`, `open`, any commands and transfers, `close`. Nothing here shows a box.
 /// A command is false when the server refuses it or there is no connection. With a blank name, or
-/// one that holds a line break, it is false and nothing is sent.
+/// one that holds a line break, it is false and nothing is sent. Any call that hears nothing from
+/// the server for `kSilenceLimit` fails, and the session is then closed.
 class XbFTP : public Object {
  public:
   static const Class& staticClass();
@@ -60,29 +63,39 @@ class XbFTP : public Object {
   /// A raw command that needs no data connection.
   bool sendCommand(const Opt<std::string>& command);
 
-  /// Fetches a whole file. An existing local file is replaced only by a complete one, and not at
-  /// all when `overwrite` (default true) is false. `attributes` and `flags` are Windows' own,
-  /// default 0.
+  /// Fetches a whole file. An existing local file is replaced only by a complete one, whose length
+  /// is the one the server gives for the file, and not at all when `overwrite` (default true) is
+  /// false. It also removes what earlier fetches of that file that were broken off left beside it.
+  /// `attributes` and `flags` are Windows' own, default 0.
   bool getFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                Opt<bool> overwrite = {}, Opt<std::uint32_t> attributes = {},
                Opt<std::uint32_t> flags = {});
-  /// Stores a whole file. `flags` are Windows' transfer flags, default 0.
+  /// Stores a whole file under that name; true once the server holds all of it. A local file that
+  /// another program has open for writing is not sent. `flags` are Windows' transfer flags,
+  /// default 0.
   bool putFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                Opt<std::uint32_t> flags = {});
 
   /// What matches `mask` (default "*.*") in the current folder; empty after a failure. It is sorted
   /// by attributes and name unless `sorted` is false.
   std::vector<RemoteEntry> directory(Opt<bool> sorted = {}, Opt<std::string> mask = {});
-  /// The entry of one name or path, as the server lists it now. Not for hosts.
-  Opt<RemoteEntry> findRemote(const Opt<std::string>& remote);
+  /// The length of a file as the server gives it now (a listing may not name every file). Not for
+  /// hosts.
+  Opt<std::int64_t> remoteSize(const Opt<std::string>& remote);
+  /// Whether the last failed command failed because the server answered no, rather than for a
+  /// local file, silence or a broken connection. Not for hosts.
+  bool wasRefused() const { return refused_; }
+  /// Runs one call of Windows' internet library on this session within the silence limit, and
+  /// closes the session when it is given up. Not for hosts.
+  InternetReply ask(std::function<bool()> call, bool wantsResponse = false);
 
   /// Stores a file in blocks of 1024 bytes. The outcome is told only to `notify`, a code block or a
   /// window, in the array of transfer_progress.h. A failing step gets `tries` tries (default 3).
   /// Threads take turns in `sendFile` and `recvFile` of one object.
   XbFTP& sendFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                   const Value& notify, Opt<int> tries = {});
-  /// Fetches a file in the same way. An existing local file is replaced only by a complete one. A
-  /// file that the server does not list comes as one block.
+  /// Fetches a file in the same way. An existing local file is replaced only by a complete one, of
+  /// the length that the server gives for the file.
   XbFTP& recvFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                   const Value& notify, Opt<int> tries = {});
 
@@ -101,19 +114,24 @@ class XbFTP : public Object {
   static bool isSendable(const Opt<std::string>& text);
 
   bool iOpen();
+  /// A command on the connection, whose outcome `wasRefused` then tells.
+  bool command(const std::function<bool(void* connection)>& call);
   std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags);
-  InternetHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access);
+  /// Without `flags`, Windows' binary transfer.
+  InternetHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
+                             Opt<std::uint32_t> flags = {});
+  bool fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags);
+  bool storeWhole(const std::string& local, const std::string& remote, std::uint32_t flags);
   TransferStatus sendBlocks(const Opt<std::string>& local, const Opt<std::string>& remote,
                             TransferProgress& progress, Opt<int> tries);
   TransferStatus receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
                                TransferProgress& progress, Opt<int> tries);
-  TransferStatus receiveWhole(const Opt<std::string>& remote, const std::string& local,
-                              TransferProgress& progress);
 
   // In this order the connection is closed before its session.
   InternetHandle connHandle_;
   InternetHandle ftpHandle_;
   std::recursive_mutex transferMutex_;
+  bool refused_ = false;
 };
 
 /// The class of FTP sessions.

@@ -1,6 +1,7 @@
 // What XbFTP knows of the files on the server.
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -21,8 +22,6 @@ RemoteEntry entryOf(const WIN32_FIND_DATAA& found) {
           .lastWrite = momentOf(lastWrite)};
 }
 
-std::string lastName(const std::string& path) { return split(path, "/").back(); }
-
 }  // namespace
 
 bool RemoteEntry::isFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
@@ -37,26 +36,23 @@ std::vector<RemoteEntry> XbFTP::directory(Opt<bool> sorted, Opt<std::string> mas
   return entries;
 }
 
-Opt<RemoteEntry> XbFTP::findRemote(const Opt<std::string>& remote) {
-  if (!isSendable(remote)) return {};
-  // Asked for a folder, a server may list its content instead.
-  for (const RemoteEntry& entry : list(*remote, INTERNET_FLAG_RELOAD)) {
-    if (lastName(entry.name) == lastName(*remote)) return entry;
-  }
-  return {};
-}
-
 std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flags) {
   if (hasLineBreak(mask)) return {};
-  WIN32_FIND_DATAA found{};
-  const InternetHandle search(
-      KRETO_WININET(FtpFindFirstFileA)(ftpHandle_.get(), mask.c_str(), &found, flags, 0));
-  if (!search) return {};
+  // Both live as long as a call that is given up.
+  const auto found = std::make_shared<WIN32_FIND_DATAA>();
+  const auto search = std::make_shared<HINTERNET>();
+  const bool any = command([=](HINTERNET connection) {
+    *search = KRETO_WININET(FtpFindFirstFileA)(connection, mask.c_str(), found.get(), flags, 0);
+    return *search != nullptr;
+  });
+  if (!any) return {};
 
+  const InternetHandle owner(*search);
   std::vector<RemoteEntry> entries;
   do {
-    entries.push_back(entryOf(std::exchange(found, {})));
-  } while (KRETO_WININET(InternetFindNextFileA)(search.get(), &found));
+    entries.push_back(entryOf(std::exchange(*found, {})));
+  } while (
+      ask([=] { return KRETO_WININET(InternetFindNextFileA)(*search, found.get()); }).succeeded);
   return entries;
 }
 

@@ -1,12 +1,12 @@
 #include "programs/ftp_pair.h"
 
 #include <algorithm>
-#include <random>
 
 #include "common/adapter.h"
 #include "common/routine.h"
 #include "common/text.h"
 #include "programs/ftp_client.h"
+#include "programs/ftp_neighbours.h"
 #include "programs/outside_names.h"
 #include "programs/waiting.h"
 #include "runtime/system/files.h"
@@ -41,44 +41,87 @@ bool fetch(XbFTP& ftp, const Text& remote, const Text& local) {
   return !isGiven(remote) || ftp.getFile(remote, local);
 }
 
-std::string neighbourOf(const std::string& remote) {
-  return remote + ".~" + std::to_string(std::random_device()());
+bool holdsFile(XbFTP& ftp, const std::string& remote) { return ftp.remoteSize(remote).has_value(); }
+
+bool isFolderOnServer(XbFTP& ftp, const std::string& remote) {
+  return std::ranges::any_of(ftp.directory(), [&](const RemoteEntry& entry) {
+    return entry.isFolder() && equalsIgnoringCase(entry.name, remote);
+  });
 }
 
-/// For a server that does not rename a file onto another.
-bool swapIn(XbFTP& ftp, const std::string& fresh, const std::string& remote) {
-  const std::string old = neighbourOf(remote);
+/// A name on the server that holds the whole new file.
+struct Neighbour {
+  std::string name;
+  bool plain;
+};
+
+/// Nothing when no neighbour arrived whole. A site that refuses the first name gets a plain one.
+Opt<Neighbour> storeNeighbour(XbFTP& ftp, const std::string& local, const std::string& remote) {
+  // The listing cuts a name at its first blank, and would hide the leftovers of such a name.
+  for (bool plain = contains(remote, " ");; plain = true) {
+    std::string name = remoteNeighbourName(remote, plain);
+    if (ftp.putFile(local, name)) return Neighbour{std::move(name), plain};
+    if (plain || !ftp.wasRefused()) return {};
+  }
+}
+
+/// For a site that does not rename a file onto another.
+bool swapIn(XbFTP& ftp, const Neighbour& fresh, const std::string& remote) {
+  const std::string old = remoteNeighbourName(remote, fresh.plain);
   if (!ftp.renameFile(remote, old)) return false;
-  if (!ftp.renameFile(fresh, remote)) {
-    ftp.renameFile(old, remote);
-    return false;
-  }
-  ftp.deleteFile(old);
-  return true;
+  if (ftp.renameFile(fresh.name, remote)) return true;
+  // Should this fail as well, the old file lives on under the other name, which no upload removes
+  // while the file itself is missing.
+  ftp.renameFile(old, remote);
+  return false;
 }
 
-/// A file is stored under a neighbour's name and renamed, so that a store that breaks off leaves
-/// the old file. A site that refuses the rename, or the neighbour's name, has the old file deleted
-/// and the new one stored under its own name. `neighbours` turns false on such a site, and the next
-/// file goes there straight away. No neighbour is left behind.
-void store(XbFTP& ftp, bool& neighbours, const Text& local, const Text& remote) {
-  if (!isGiven(local) || !isGiven(remote) || !fileExists(*local)) return;
-  const std::vector<RemoteEntry> listing = ftp.directory();
-  const auto existing = std::ranges::find_if(
-      listing, [&](const RemoteEntry& entry) { return equalsIgnoringCase(entry.name, *remote); });
-  if (existing != listing.end() && existing->isFolder()) return;
-
-  if (neighbours) {
-    const std::string fresh = neighbourOf(*remote);
-    const bool arrived = ftp.putFile(local, fresh);
-    if (arrived && (ftp.renameFile(fresh, remote) || swapIn(ftp, fresh, *remote))) return;
-    const bool begun = ftp.deleteFile(fresh);
-    if (!arrived && begun) return;
-    neighbours = false;
-  }
+/// Only a site that refuses to rename the whole neighbour into place has the old file deleted,
+/// since that site takes stores. A failure that was no refusal leaves both files.
+bool putInPlace(XbFTP& ftp, const Neighbour& fresh, const std::string& local,
+                const std::string& remote) {
+  if (ftp.renameFile(fresh.name, remote)) return true;
+  if (!ftp.wasRefused()) return false;
+  if (swapIn(ftp, fresh, remote)) return true;
+  if (!ftp.wasRefused()) return false;
   ftp.deleteFile(remote);
-  ftp.putFile(local, remote);
+  if (ftp.renameFile(fresh.name, remote)) return true;
+  return ftp.wasRefused() && ftp.putFile(local, remote);
 }
+
+/// Replaces the files of one folder, each by a neighbour that is renamed, so that a store that
+/// fails for any cause leaves the old file. After a failure that was no refusal, the connection
+/// is in doubt and is made again once.
+class Uploader {
+ public:
+  Uploader(XbFTP& ftp, const Text& folder) : ftp_(ftp), folder_(folder) {}
+
+  void store(const Text& local, const Text& remote) {
+    if (lost_ || !isGiven(local) || !isGiven(remote) || !fileExists(*local)) return;
+    if (isFolderOnServer(ftp_, *remote)) return;
+    removeLeftovers(*remote);
+    const Opt<Neighbour> fresh = storeNeighbour(ftp_, *local, *remote);
+    const bool stored = fresh && putInPlace(ftp_, *fresh, *local, *remote);
+    if (!stored && !ftp_.wasRefused()) lost_ = !(ftp_.open() && enter(ftp_, folder_));
+    if (!lost_) removeLeftovers(*remote);
+  }
+
+  bool isLost() const { return lost_; }
+
+ private:
+  /// Without the file itself, a leftover may hold its only copy, and stays.
+  void removeLeftovers(const std::string& remote) {
+    const std::vector<RemoteEntry> listing = ftp_.directory();
+    if (!holdsFile(ftp_, remote)) return;
+    for (const RemoteEntry& entry : listing) {
+      if (isRemoteNeighbourOf(entry.name, remote)) ftp_.deleteFile(entry.name);
+    }
+  }
+
+  XbFTP& ftp_;
+  Text folder_;
+  bool lost_ = false;
+};
 
 int download(Text site, Text user, Text password, Text folder, Text firstRemote, Text firstLocal,
              Text secondRemote, Text secondLocal) {
@@ -97,9 +140,10 @@ Array upload(Text site, Text user, Text password, Text folder, Text firstLocal, 
   Array listing;
   XbFTP ftp;
   if (!connect(ftp, site, user, password) || !enter(ftp, folder)) return listing;
-  bool neighbours = true;
-  store(ftp, neighbours, firstLocal, firstRemote);
-  store(ftp, neighbours, secondLocal, secondRemote);
+  Uploader uploader(ftp, folder);
+  uploader.store(firstLocal, firstRemote);
+  uploader.store(secondLocal, secondRemote);
+  if (uploader.isLost()) return listing;
   for (const RemoteEntry& entry : ftp.directory()) {
     listing.add(Array{trim(entry.name), entry.lastWrite.date.text(), entry.lastWrite.timeText()});
   }

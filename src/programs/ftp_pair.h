@@ -13,10 +13,13 @@ namespace kreto::programs {
 /// file. Gives 1 when every file that was asked for arrived, else 0.
 Value C_FTP_DOWNLOAD(Arguments arguments);
 
-/// After the folder come a local path and its remote name, twice. A store that breaks off leaves
-/// the remote file as it was where the site lets a file be renamed; elsewhere the old file is
-/// deleted before the new one is stored. A missing local file or a remote folder is left alone.
-/// Gives the folder's sorted listing, which shows the outcome: name, date and time as texts.
+/// After the folder come a local path and its remote name, twice. Each file goes under a
+/// neighbour's name first, and a store that fails for any cause leaves the remote file as it was.
+/// Only a site that refuses to rename the whole neighbour into place has the old file deleted and
+/// the new one stored under its own name. What earlier uploads of a file left behind goes with the
+/// next one. A missing local file or a remote folder is left alone. Gives the folder's sorted
+/// listing, which shows the outcome: name, date and time as texts; empty when the server was lost
+/// for good.
 Value C_FTP_UPLOAD(Arguments arguments);
 
 }  // namespace kreto::programs

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "common/routine.h"
 #include "programs/ftp_client.h"
+#include "programs/ftp_neighbours.h"
 #include "programs/transfer_progress.h"
 #include "runtime/system/file_stream.h"
 #include "runtime/system/files.h"
@@ -17,6 +20,9 @@ namespace {
 using enum TransferStatus;
 
 constexpr std::int64_t kBlockSize = 1024;
+/// For the whole-file commands. A read waits for a whole block, and a server too slow to send one
+/// within the silence limit counts as silent.
+constexpr size_t kWholeFileBlock = 8 * 1024;
 constexpr int kDefaultTries = 3;
 constexpr Hundredths kPauseAfterFailure{10};
 
@@ -30,29 +36,37 @@ bool runsToItsEnd(const std::function<void()>& steps) {
   }
 }
 
-/// The server's end of a transfer.
+/// The server's end of a transfer. Each step is one call within the silence limit, with a buffer of
+/// its own that outlives a call that is given up.
 class RemoteFile {
  public:
   static constexpr TransferStatus kReadFailed = RemoteReadFailed;
   static constexpr TransferStatus kWriteFailed = RemoteWriteFailed;
 
-  explicit RemoteFile(HINTERNET file) : file_(file) {}
+  RemoteFile(XbFTP& ftp, HINTERNET file) : ftp_(ftp), file_(file) {}
 
   /// 0 when the server has no more; nothing after a failure.
   Opt<size_t> read(std::span<char> buffer) {
-    DWORD count;
-    const auto size = static_cast<DWORD>(buffer.size());
-    if (!KRETO_WININET(InternetReadFile)(file_, buffer.data(), size, &count)) return {};
-    return count;
+    const auto block = std::make_shared<Block>(buffer.size());
+    const InternetReply reply = ftp_.ask([block, file = file_] {
+      return KRETO_WININET(InternetReadFile)(
+          file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
+    });
+    if (!reply.succeeded) return {};
+    std::copy_n(block->bytes.begin(), block->count, buffer.begin());
+    return block->count;
   }
 
   /// Takes what was written off `bytes`, so that another try goes on behind it.
   bool write(std::string_view& bytes) {
-    for (DWORD count; !bytes.empty(); bytes.remove_prefix(count)) {
-      const auto size = static_cast<DWORD>(bytes.size());
-      if (!KRETO_WININET(InternetWriteFile)(file_, bytes.data(), size, &count) || count == 0) {
-        return false;
-      }
+    while (!bytes.empty()) {
+      const auto block = std::make_shared<Block>(bytes);
+      const InternetReply reply = ftp_.ask([block, file = file_] {
+        return KRETO_WININET(InternetWriteFile)(
+            file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
+      });
+      if (!reply.succeeded || block->count == 0) return false;
+      bytes.remove_prefix(block->count);
     }
     return true;
   }
@@ -63,6 +77,14 @@ class RemoteFile {
   }
 
  private:
+  struct Block {
+    explicit Block(size_t size) : bytes(size, '\0') {}
+    explicit Block(std::string_view content) : bytes(content) {}
+    std::string bytes;
+    DWORD count = 0;
+  };
+
+  XbFTP& ftp_;
   HINTERNET file_;
 };
 
@@ -139,6 +161,12 @@ class BlockCopy {
   int tries_;
 };
 
+/// Whether the server holds all `size` bytes of what was sent as `remote`. A write succeeds once
+/// its bytes are on their way, and closing the file hides the server's last word.
+bool holdsWhole(XbFTP& ftp, const std::string& remote, std::int64_t size) {
+  return ftp.remoteSize(remote) == size;
+}
+
 /// Whether `path` names no file yet, or one that may be written.
 bool isReplaceable(const std::string& path) {
   return !findEntry(path) || FileStream(path, FileStream::Mode::WriteExisting).isOpen();
@@ -173,53 +201,78 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
   if (!target) return RemoteFileNotOpened;
 
   const TransferStatus status =
-      BlockCopy(progress, tries).run(LocalFile(source), RemoteFile(target.get()), *size);
+      BlockCopy(progress, tries).run(LocalFile(source), RemoteFile(*this, target.get()), *size);
   target.reset();
   if (status != Complete) return status;
-
-  // A write succeeds once its bytes are on their way, and closing hides the server's last word.
-  const Opt<RemoteEntry> stored = findRemote(remote);
-  const bool arrived = stored ? stored->size == *size : sendCommand("NOOP");
-  return arrived ? Complete : RemoteWriteFailed;
+  return holdsWhole(*this, *remote, *size) ? Complete : RemoteWriteFailed;
 }
 
 TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
                                     TransferProgress& progress, Opt<int> tries) {
   if (!isSendable(local) || !isReplaceable(*local)) return LocalFileNotOpened;
-  Replacement replacement(*local);
+  removeDownloadLeftovers(*local);
+  Replacement replacement(*local, kDownloadMark);
   FileStream target(replacement.path(), FileStream::Mode::WriteNew);
   if (!target.isOpen()) return LocalFileNotOpened;
-  const Opt<RemoteEntry> listed = findRemote(remote);
-  if (!listed) return receiveWhole(remote, *local, progress);
+  const Opt<std::int64_t> size = remoteSize(remote);
+  if (!size) return RemoteFileNotOpened;
   const InternetHandle file = ftpOpenFile(remote, GENERIC_READ);
   if (!file) return RemoteFileNotOpened;
 
-  RemoteFile source(file.get());
-  const TransferStatus status =
-      BlockCopy(progress, tries).run(source, LocalFile(target), listed->size);
+  RemoteFile source(*this, file.get());
+  const TransferStatus status = BlockCopy(progress, tries).run(source, LocalFile(target), *size);
   if (status != Complete) return status;
   if (source.hasMore()) return Running;
   target.close();
   return replacement.commit() ? Complete : LocalWriteFailed;
 }
 
-// Without a size, only the whole-file command can tell the end of a file from a lost connection.
-TransferStatus XbFTP::receiveWhole(const Opt<std::string>& remote, const std::string& local,
-                                   TransferProgress& progress) {
-  const TransferProgress::Clock::time_point start = TransferProgress::Clock::now();
-  if (!getFile(remote, local)) return RemoteFileNotOpened;
-  const std::int64_t size = findEntry(local).value_or(FileEntry()).size;
-  runsToItsEnd([&] {
-    progress.start(size);
-    if (size > 0) progress.blockMoved(size, start);
-  });
-  return Complete;
+bool XbFTP::fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags) {
+  const Opt<std::int64_t> size = remoteSize(remote);
+  if (!size) return false;
+  FileStream target(path, FileStream::Mode::WriteNew);
+  const InternetHandle file = ftpOpenFile(remote, GENERIC_READ, flags);
+  if (!target.isOpen() || !file) return false;
+
+  RemoteFile source(*this, file.get());
+  std::vector<char> block(kWholeFileBlock);
+  for (std::int64_t arrived = 0;;) {
+    const Opt<size_t> count = source.read(block);
+    if (!count || arrived + static_cast<std::int64_t>(*count) > *size) return false;
+    if (*count == 0) return arrived == *size;
+    if (!target.write({block.data(), *count})) return false;
+    arrived += static_cast<std::int64_t>(*count);
+  }
 }
 
-InternetHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned long access) {
+bool XbFTP::storeWhole(const std::string& local, const std::string& remote, std::uint32_t flags) {
+  FileStream source(local, FileStream::Mode::ReadAlone);
+  const Opt<std::int64_t> size = source.size();
+  refused_ = false;
+  if (!size) return false;
+  InternetHandle file = ftpOpenFile(remote, GENERIC_WRITE, flags);
+  if (!file) return false;
+
+  RemoteFile target(*this, file.get());
+  std::vector<char> block(kWholeFileBlock);
+  for (size_t count; (count = source.read(block)) > 0;) {
+    std::string_view bytes(block.data(), count);
+    if (!target.write(bytes)) return false;
+  }
+  file.reset();
+  return holdsWhole(*this, remote, *size);
+}
+
+InternetHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
+                                  Opt<std::uint32_t> flags) {
   if (!isSendable(remote)) return {};
-  return InternetHandle(KRETO_WININET(FtpOpenFileA)(ftpHandle_.get(), remote->c_str(), access,
-                                                    FTP_TRANSFER_TYPE_BINARY, 0));
+  const auto file = std::make_shared<HINTERNET>();
+  const bool opened = command([=, name = *remote](HINTERNET connection) {
+    *file = KRETO_WININET(FtpOpenFileA)(connection, name.c_str(), access,
+                                        flags.value_or(FTP_TRANSFER_TYPE_BINARY), 0);
+    return *file != nullptr;
+  });
+  return InternetHandle(opened ? *file : nullptr);
 }
 
 }  // namespace kreto::programs

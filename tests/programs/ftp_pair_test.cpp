@@ -1,7 +1,10 @@
 #include "dialogue.h"
+#include "ftp_fixture.h"
 #include "support/boxes.h"
 #include "support/files.h"
+#include "support/host.h"
 #include "support/servers.h"
+#include "support/wait.h"
 
 namespace kreto::test {
 namespace {
@@ -64,6 +67,118 @@ TEST(FtpPair, TheUploadLosesNothingThatItCannotReplace) {
     call(C_FTP_UPLOAD, site, "/", "new", "folder", "new", "lost");
     for (const std::string& name : names) EXPECT_EQ(readFile(site.path(name)), "old") << name;
   }
+}
+
+std::vector<std::string> namesOf(const Array& listing) {
+  std::vector<std::string> names;
+  for (const Value& entry : listing) names.push_back(entry.asArray()[0].asText());
+  return names;
+}
+
+TEST(FtpPair, AStoreThatFailsForAnyCauseLeavesTheOldFile) {
+  writeFile("new", sampleBytes(5000));
+  writeFile("held", sampleBytes(5000));
+  const HeldFile held("held");
+  // A local file in use; a user who may not store; a disk that fills, on a server that deletes
+  // what a failed store left and on one that may not delete.
+  const struct {
+    const char *kind, *local, *remote;
+    size_t leftBehind;
+  } cases[] = {
+      {"user", "held", "a", 0},   {"norename", "held", "a", 0}, {"nostore", "new", "a", 0},
+      {"tidy", "new", "full", 0}, {"user", "new", "full", 0},   {"nodelete", "new", "full", 1},
+  };
+  for (const auto& [kind, local, remote, leftBehind] : cases) {
+    const FtpSite site(kind);
+    writeFile(site.path(remote), "old");
+    const Array listing = call(C_FTP_UPLOAD, site, "", local, remote, "", "").asArray();
+    const std::string what = std::string(kind) + " " + local + " " + remote;
+    EXPECT_EQ(readFile(site.path(remote)), "old") << what;
+    EXPECT_EQ(namesOf(listing), namesIn(site.path())) << what;
+    EXPECT_EQ(namesIn(site.path()).size(), 1 + leftBehind) << what;
+  }
+}
+
+TEST(FtpPair, TheSecondFileGoesByANeighbourAfterTheFirstFailed) {
+  writeFile("new", sampleBytes(5000));
+  writeFile("held", "held");
+  const HeldFile held("held");
+  for (const char* second : {"aborted", "lost", "b"}) {
+    const FtpSite site;
+    writeFile(site.path("a"), "old");
+    writeFile(site.path(second), "old");
+    call(C_FTP_UPLOAD, site, "", "held", "a", "new", second);
+    EXPECT_EQ(readFile(site.path("a")), "old") << second;
+    EXPECT_EQ(readFile(site.path(second)) == "old", second != std::string("b")) << second;
+    EXPECT_THAT(namesIn(site.path()), UnorderedElementsAre("a", second)) << second;
+  }
+}
+
+TEST(FtpPair, ADownloadOntoAFullDiskLeavesTheLocalFile) {
+  const std::string drive = smallDrive();
+  if (drive.empty()) GTEST_SKIP() << whyNoSmallDrive();
+  const FtpSite site;
+  writeFile(site.path("big"), sampleBytes(1'000'000));
+  const std::string local = drive + "\\knjige.dbf";
+  const std::string good = sampleBytes(300'000);
+  writeFile(local, good);
+
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, site, "", "big", local, "", ""), 0);
+  const auto ftp = newFtp(FtpSite::address(), site.user(), FtpSite::kPassword);
+  ASSERT_EQ(ftp->send("open"), true);
+  EXPECT_EQ(ftp->send("getFile", "big", local), false);
+  EXPECT_TRUE(readFile(local) == good);
+  EXPECT_THAT(namesIn(drive), ElementsAre("knjige.dbf"));
+}
+
+HOST_PROGRAM(upload) {
+  const std::vector<std::string>& names = hostArguments();
+  C_FTP_UPLOAD(FtpSite::address(), names[0], FtpSite::kPassword, "", names[1], names[2], "", "");
+}
+
+HOST_PROGRAM(download) {
+  const std::vector<std::string>& names = hostArguments();
+  C_FTP_DOWNLOAD(FtpSite::address(), names[0], FtpSite::kPassword, "", names[1], names[2], "", "");
+}
+
+TEST(FtpPair, AnUploadRemovesOnlyWhatEarlierUploadsOfTheFileLeft) {
+  const FtpSite site;
+  writeFile("new", "new");
+  for (const char* name : {"a.dbf", "a.dbf.~ftp12345", "a.dbf.~ftp9", "a.dbf.~12345", "a.dbf.~ftpx",
+                           "b.dbf.~ftp1", "A.DBF.~ftp1"}) {
+    writeFile(site.path(name), "old");
+  }
+  call(C_FTP_UPLOAD, site, "", "new", "a.dbf", "", "");
+  EXPECT_EQ(readFile(site.path("a.dbf")), "new");
+  EXPECT_THAT(namesIn(site.path()),
+              ElementsAre("A.DBF.~ftp1", "a.dbf", "a.dbf.~12345", "a.dbf.~ftpx", "b.dbf.~ftp1"));
+}
+
+TEST(FtpPair, TheNextTransferOfAFileRemovesWhatAKilledOneLeft) {
+  setTimeLimit(std::chrono::seconds(90));
+  writeFile("big", std::string(30'000'000, 'x'));
+  writeFile("new", "new");
+  // The first transfer of such a file stops, and the program is ended in the middle of it.
+  const FtpSite uploads;
+  writeFile(uploads.path("silent.dbf"), "old");
+  Host uploader("upload", {.arguments = {uploads.user(), "big", "silent.dbf"}});
+  waitUntil([&] { return namesIn(uploads.path()).size() == 2; }, "a neighbour on the server");
+  uploader.kill();
+  call(C_FTP_UPLOAD, uploads, "", "new", "silent.dbf", "", "");
+  EXPECT_EQ(readFile(uploads.path("silent.dbf")), "new");
+  EXPECT_THAT(namesIn(uploads.path()), ElementsAre("silent.dbf"));
+
+  const FtpSite downloads;
+  writeFile(downloads.path("silent"), sampleBytes(100'000));
+  writeFile(downloads.path("a"), "new");
+  writeFile("E:\\down.bin", "old");
+  writeFile("E:\\down.bin.~123", "another's");
+  Host downloader("download", {.arguments = {downloads.user(), "silent", "E:\\down.bin"}});
+  waitUntil([&] { return namesIn("E:").size() == 3; }, "a neighbour of the local file");
+  downloader.kill();
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, downloads, "", "a", "E:\\down.bin", "", ""), 1);
+  EXPECT_EQ(readFile("E:\\down.bin"), "new");
+  EXPECT_THAT(namesIn("E:"), ElementsAre("down.bin", "down.bin.~123"));
 }
 
 TEST(FtpPair, ASiteThatCannotBeReachedIsReportedWithoutAPassword) {

@@ -115,11 +115,26 @@ TEST_F(FtpTransfer, AnIncompleteDownloadLeavesTheLocalFile) {
   EXPECT_THAT(namesIn("E:"), ElementsAre("a.bin"));
 }
 
+TEST_F(FtpTransfer, ADownloadOntoAFullDiskFailsAndLeavesTheLocalFile) {
+  const std::string drive = smallDrive();
+  if (drive.empty()) GTEST_SKIP() << whyNoSmallDrive();
+  // Windows' listing ends such a name at its blank.
+  writeFile(site.path("velika knjiga"), sampleBytes(1'000'000));
+  const std::string local = drive + "\\knjige.dbf";
+  const std::string good = sampleBytes(300'000);
+  writeFile(local, good);
+
+  EXPECT_EQ(transfer("recvFile", "velika knjiga", local), 8);
+  EXPECT_LT(reports.back()[kPerCent].asNumber(), 100);
+  EXPECT_TRUE(readFile(local) == good);
+  EXPECT_THAT(namesIn(drive), ElementsAre("knjige.dbf"));
+}
+
 TEST_F(FtpTransfer, AFileThatIsNotListedStillMoves) {
   writeFile("up.bin", content);
   EXPECT_EQ(transfer("sendFile", "up.bin", "unlisted"), 1);
   EXPECT_EQ(transfer("recvFile", "unlisted", "down.bin"), 1);
-  EXPECT_THAT(column(kSoFar), ElementsAre(0, 2500, 2500));
+  expectThreeBlocks();
   EXPECT_TRUE(readFile("down.bin") == content);
 }
 

@@ -18,10 +18,12 @@ constexpr size_t kLargestTransfer = 4 * 1024 * 1024;
 DWORD transferSize(size_t wanted) { return static_cast<DWORD>(std::min(wanted, kLargestTransfer)); }
 
 OwnedHandle open(std::string_view path, FileStream::Mode mode) {
-  const DWORD access = mode == FileStream::Mode::Read ? GENERIC_READ : GENERIC_WRITE;
-  const DWORD disposition = mode == FileStream::Mode::WriteNew ? CREATE_NEW : OPEN_EXISTING;
-  return own(CreateFileW(toWide(path).c_str(), access, kShareAll, nullptr, disposition,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  using enum FileStream::Mode;
+  const bool reads = mode == Read || mode == ReadAlone;
+  const DWORD share = mode == ReadAlone ? FILE_SHARE_READ : kShareAll;
+  const DWORD disposition = mode == WriteNew ? CREATE_NEW : OPEN_EXISTING;
+  return own(CreateFileW(toWide(path).c_str(), reads ? GENERIC_READ : GENERIC_WRITE, share, nullptr,
+                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace

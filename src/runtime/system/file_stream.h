@@ -11,7 +11,8 @@ namespace kreto {
 /// A file that is read or written from its start, piece by piece. Others may open it meanwhile.
 class FileStream {
  public:
-  enum class Mode { Read, WriteExisting, WriteNew };
+  /// `ReadAlone` opens a file only while nobody has it open for writing, nor writes it meanwhile.
+  enum class Mode { Read, ReadAlone, WriteExisting, WriteNew };
 
   FileStream(std::string_view path, Mode mode);
   ~FileStream() { close(); }
