@@ -142,7 +142,7 @@ bool XbFTP::isSendable(const Opt<std::string>& text) {
 }
 
 InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse) {
-  InternetReply reply = withinSilenceLimit(std::move(call), wantsResponse);
+  InternetReply reply = silence_.run(std::move(call), wantsResponse);
   // A reply that comes late would be taken for the answer to the next command.
   if (reply.timedOut()) close();
   return reply;

@@ -127,6 +127,8 @@ class XbFTP : public Object {
   TransferStatus receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
                                TransferProgress& progress, Opt<int> tries);
 
+  // Its thread is let go only once the handles that a given-up call may use are closed.
+  SilenceLimit silence_;
   // In this order the connection is closed before its session.
   InternetHandle connHandle_;
   InternetHandle ftpHandle_;

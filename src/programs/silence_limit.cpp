@@ -1,8 +1,8 @@
 #include "programs/silence_limit.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -11,11 +11,9 @@
 namespace kreto::programs {
 namespace {
 
-struct Pending {
-  std::mutex mutex;
-  std::condition_variable answered;
-  std::optional<InternetReply> reply;
-};
+/// A transfer makes a call for every block. Handing each over with a wait of the system costs
+/// several times the call itself, so each side first looks for the other's answer for this long.
+constexpr auto kSpin = std::chrono::microseconds(200);
 
 std::string lastResponse() {
   DWORD error = 0;
@@ -28,7 +26,83 @@ std::string lastResponse() {
   return response;
 }
 
+/// Whether `ready` came true within the spin.
+template <class Ready>
+bool spinUntil(Ready ready) {
+  const auto end = std::chrono::steady_clock::now() + kSpin;
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    YieldProcessor();
+  }
+  return true;
+}
+
 }  // namespace
+
+/// Shared by the session and the thread, which outlives the session when a call holds it up. A
+/// side that waits on `changed` says so first, and the other side wakes it only then.
+struct SilenceLimit::Worker {
+  enum Phase { Idle, Asked, Answered, Ending };
+
+  std::function<bool()> call;
+  bool wantsResponse = false;
+  InternetReply reply;
+  std::atomic<Phase> phase = Idle;
+  std::atomic<bool> callerWaits = false;
+  std::atomic<bool> workerWaits = false;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::thread thread;
+
+  void moveTo(Phase next, const std::atomic<bool>& otherWaits) {
+    phase = next;
+    if (otherWaits) {
+      const std::lock_guard lock(mutex);
+      changed.notify_all();
+    }
+  }
+
+  /// Waits for any of the phases; false when `limit` passed first. Without a limit it waits for
+  /// good.
+  bool await(std::atomic<bool>& waits, std::optional<std::chrono::seconds> limit,
+             std::initializer_list<Phase> phases) {
+    const auto reached = [&] {
+      const Phase now = phase;
+      return std::ranges::find(phases, now) != phases.end();
+    };
+    if (spinUntil(reached)) return true;
+    std::unique_lock lock(mutex);
+    waits = true;
+    bool done = true;
+    if (limit) {
+      done = changed.wait_for(lock, *limit, reached);
+    } else {
+      changed.wait(lock, reached);
+    }
+    waits = false;
+    return done;
+  }
+
+  /// The last reply is read on the thread of the call, which is where Windows keeps it.
+  static void serve(const std::shared_ptr<Worker>& self) {
+    for (;;) {
+      self->await(self->workerWaits, {}, {Asked, Ending});
+      if (self->phase == Ending) return;
+      InternetReply reply{.succeeded = self->call()};
+      reply.error = reply.succeeded ? 0 : GetLastError();
+      if (self->wantsResponse) reply.response = lastResponse();
+      self->call = nullptr;
+      self->reply = std::move(reply);
+      Phase asked = Asked;
+      // A caller that gave up has set Ending meanwhile, and nobody waits for the answer.
+      if (!self->phase.compare_exchange_strong(asked, Answered)) return;
+      if (self->callerWaits) {
+        const std::lock_guard lock(self->mutex);
+        self->changed.notify_all();
+      }
+    }
+  }
+};
 
 bool InternetReply::isRefusal() const {
   return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR;
@@ -36,25 +110,36 @@ bool InternetReply::isRefusal() const {
 
 bool InternetReply::timedOut() const { return !succeeded && error == ERROR_INTERNET_TIMEOUT; }
 
-InternetReply withinSilenceLimit(std::function<bool()> call, bool wantsResponse) {
-  const auto pending = std::make_shared<Pending>();
-  std::thread worker([pending, call = std::move(call), wantsResponse] {
-    InternetReply reply{.succeeded = call()};
-    reply.error = reply.succeeded ? 0 : GetLastError();
-    if (wantsResponse) reply.response = lastResponse();
-    const std::lock_guard lock(pending->mutex);
-    pending->reply = std::move(reply);
-    pending->answered.notify_one();
-  });
-  std::unique_lock lock(pending->mutex);
-  if (!pending->answered.wait_for(lock, kSilenceLimit,
-                                  [&] { return pending->reply.has_value(); })) {
-    worker.detach();
-    return {.error = ERROR_INTERNET_TIMEOUT};
+SilenceLimit::~SilenceLimit() {
+  if (!worker_) return;
+  worker_->moveTo(Worker::Ending, worker_->workerWaits);
+  worker_->thread.join();
+}
+
+InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse) {
+  const std::lock_guard turn(turn_);
+  if (!worker_) {
+    worker_ = std::make_shared<Worker>();
+    worker_->thread = std::thread(Worker::serve, worker_);
   }
-  lock.unlock();
-  worker.join();
-  return *pending->reply;
+  Worker& worker = *worker_;
+  worker.call = std::move(call);
+  worker.wantsResponse = wantsResponse;
+  worker.moveTo(Worker::Asked, worker.workerWaits);
+  if (worker.await(worker.callerWaits, kSilenceLimit, {Worker::Answered})) {
+    worker.phase = Worker::Idle;
+    return std::move(worker.reply);
+  }
+  Worker::Phase asked = Worker::Asked;
+  if (!worker.phase.compare_exchange_strong(asked, Worker::Ending)) {
+    // The answer came just as the limit passed.
+    worker.phase = Worker::Idle;
+    return std::move(worker.reply);
+  }
+  // The thread ends by itself once the call returns, if ever.
+  worker.thread.detach();
+  worker_.reset();
+  return {.error = ERROR_INTERNET_TIMEOUT};
 }
 
 }  // namespace kreto::programs

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace kreto::programs {
@@ -23,9 +25,25 @@ struct InternetReply {
 /// is given up.
 inline constexpr std::chrono::seconds kSilenceLimit{60};
 
-/// Runs `call` on a thread of its own and waits for it for `kSilenceLimit` at most. A call that is
-/// given up goes on alone, so it must own whatever it touches; its caller closes the handles it
-/// uses, which ends it where Windows can.
-InternetReply withinSilenceLimit(std::function<bool()> call, bool wantsResponse = false);
+/// A thread of its own that makes the calls of one session in turn, so that a call can be given up
+/// after `kSilenceLimit`. A call that is given up goes on alone with its thread, so it must own
+/// whatever it touches; closing the handles that it uses ends it where Windows can. The next call
+/// gets a new thread.
+class SilenceLimit {
+ public:
+  SilenceLimit() = default;
+  ~SilenceLimit();
+  SilenceLimit(const SilenceLimit&) = delete;
+  SilenceLimit& operator=(const SilenceLimit&) = delete;
+
+  /// Callers of several threads take turns.
+  InternetReply run(std::function<bool()> call, bool wantsResponse = false);
+
+ private:
+  struct Worker;
+
+  std::mutex turn_;
+  std::shared_ptr<Worker> worker_;
+};
 
 }  // namespace kreto::programs
