@@ -15,7 +15,10 @@ use_prefix() {
   local display=
   if [[ -s $1/display ]]; then display=$(<"$1/display"); fi
   in_prefix=(env "${wine_environment[@]}" "WINEPREFIX=$1/prefix" "TMPDIR=$1" "DISPLAY=$display")
-  wine=("${in_prefix[@]}" /usr/lib/wine/wine64)
+  # Without a preloader, Wine finds the address of its shared user data taken now and then where
+  # the layout is random, and the program ends with 1 before it starts. Its children keep the
+  # fixed layout.
+  wine=("${in_prefix[@]}" setarch -R /usr/lib/wine/wine64)
 }
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
