@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view kRemoteMark = ".~ftp";
 constexpr std::string_view kPlainMark = "ftp";
 constexpr int kHashDigits = 8;
+// The 32-bit FNV-1a hash.
+constexpr std::uint32_t kHashStart = 2166136261u;
+constexpr std::uint32_t kHashPrime = 16777619u;
 
 bool isAsciiLetterOrDigit(char c) {
   return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -23,8 +26,8 @@ bool isNumber(std::string_view text) { return !text.empty() && std::ranges::all_
 
 /// The plain form keeps few of a name's letters, so a hash of the whole name tells two names apart.
 std::string hashOf(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::uint32_t hash = kHashStart;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
   std::string digits;
   for (int i = 0; i < kHashDigits; ++i, hash >>= 4) digits += "0123456789abcdef"[hash & 0xf];
   return digits;
