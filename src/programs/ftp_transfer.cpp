@@ -210,9 +210,8 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
 TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
                                     TransferProgress& progress, Opt<int> tries) {
   if (!isSendable(local) || !isReplaceable(*local)) return LocalFileNotOpened;
-  removeDownloadLeftovers(*local);
   Replacement replacement(*local, kDownloadMark);
-  FileStream target(replacement.path(), FileStream::Mode::WriteNew);
+  FileStream target(replacement.path(), FileStream::Mode::WriteExisting);
   if (!target.isOpen()) return LocalFileNotOpened;
   const Opt<std::int64_t> size = remoteSize(remote);
   if (!size) return RemoteFileNotOpened;
@@ -230,7 +229,7 @@ TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<st
 bool XbFTP::fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags) {
   const Opt<std::int64_t> size = remoteSize(remote);
   if (!size) return false;
-  FileStream target(path, FileStream::Mode::WriteNew);
+  FileStream target(path, FileStream::Mode::WriteExisting);
   const InternetHandle file = ftpOpenFile(remote, GENERIC_READ, flags);
   if (!target.isOpen() || !file) return false;
 
