@@ -133,6 +133,8 @@ bool isInstallUnfinished(std::string_view fileName) {
   return fileExists(inProgramFolder(unfinishedMark(fileName)));
 }
 
+bool isInstallable(std::string_view fileName) { return commandWord(fileName).has_value(); }
+
 void RUNSHELL_ADMIN1(const Value&, Opt<std::string> fileName) {
   const Routine routine;
   const std::string update = fileName.value_or("");

@@ -10,6 +10,9 @@
 
 namespace kreto::programs {
 
+/// Whether the update programs and archives may have this name.
+bool isInstallable(std::string_view fileName);
+
 /// Whether an install of the archive `fileName` began and did not finish. The program folder then
 /// holds `fileName` with ".INSTALACIJA" added, until an install of it is whole.
 bool isInstallUnfinished(std::string_view fileName);

@@ -133,6 +133,10 @@ Download download(const Update& update, const Offer& offer) {
   return Download::Failed;
 }
 
+bool isInstalled(const std::string& name) {
+  return upper(name).ends_with("ZIP") || upper(name).ends_with("EXE");
+}
+
 void install(const Update& update) {
   showOutcome({"PREUZIMANJE Dopune Programa", kIndent + update.name,
                "u računar je uspešno završeno", " ", "RESTARTUJTE PROGRAM"},
@@ -153,7 +157,7 @@ Opt<bool> HTTP_PREUZMI_ZADNJU_VERZIJU_PROGRAMA(Opt<std::string> address) {
   Update update{.address = address.value_or("")};
   update.name = fileNameIn(update.address);
   update.path = environment::inProgramFolder(update.name);
-  if (!isBareFileName(update.name)) {
+  if (!isBareFileName(update.name) || (isInstalled(update.name) && !isInstallable(update.name))) {
     showError({"Naziv fajla Dopune Programa nije dozvoljen:",
                kIndent + fileNameIn(withoutPassword(update.address))},
               kRefusalTitle);

@@ -179,6 +179,7 @@ TEST_F(Update, AnyOtherFileIsStampedSoThatTheNextRunFindsItCurrent) {
 
 TEST_F(Update, WithoutADateFromTheServerNothingIsAsked) {
   site.publish("a.zip", "new");
+  site.publish("NOVA DOPUNA.ZIP", "new");
   const std::string badName = "Naziv fajla Dopune Programa nije dozvoljen:;";
   const std::pair<std::string, std::string> cases[] = {
       {site.address("b.zip"), "Status: 404;Not Found;"},
@@ -190,11 +191,14 @@ TEST_F(Update, WithoutADateFromTheServerNothingIsAsked) {
       {site.address("..\\a.zip"), badName},
       {site.address("E:a.zip"), badName},
       {"http://ana:tajna@localhost", badName + "     ana:***@localhost;"},
+      // The interpreter would read it as a variable.
+      {site.address("NOVA%20DOPUNA.ZIP"), badName + "     NOVA%20DOPUNA.ZIP;"},
   };
   for (const auto& [address, text] : cases) {
     const User user = reader("STOP-GREŠKA", StartsWith(text));
     EXPECT_EQ(update(address), NIL);
   }
+  EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr("DOPUNA"))));
 }
 
 TEST_F(Update, AFailedDownloadKeepsTheOldCopyAndInstallsNothing) {
