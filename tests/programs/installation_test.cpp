@@ -140,6 +140,7 @@ TEST_F(ArchiveInstallation, EveryFileOrNone) {
   }
   expectOld("what a killed install left, and a held file");
 
+  setReadOnly(kFolder + "\\A.EXE");
   install();
   EXPECT_EQ(program(), newProgram);
   EXPECT_THAT(namesIn(kFolder),
