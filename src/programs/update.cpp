@@ -133,6 +133,7 @@ Download download(const Update& update, const Offer& offer) {
   return Download::Failed;
 }
 
+/// Whether the download of that name is installed after it.
 bool isInstalled(const std::string& name) {
   return upper(name).ends_with("ZIP") || upper(name).ends_with("EXE");
 }

@@ -150,7 +150,7 @@ TEST_F(ArchiveInstallation, EveryFileOrNone) {
   EXPECT_EQ(readFile(kFolder + "\\DOPUNA\\C.TXT"), "new C.TXT");
 }
 
-TEST_F(ArchiveInstallation, AFileNamedLikeTheCopysFolderIsKept) {
+TEST_F(ArchiveInstallation, APlainFileNamedDopunaIsKept) {
   writeFile(kFolder + "\\DOPUNA", "a file of the user's");
   install();
   EXPECT_EQ(program(), newProgram);
