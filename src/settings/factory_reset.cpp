@@ -54,13 +54,18 @@ void setFactoryVariables() {
 }
 
 /// The files that could not be written. Until the settings file is written, nothing else is
-/// touched, so that a reset that fails there leaves everything as it was.
-std::vector<std::string> writeFactoryFiles(ProfileText profile) {
+/// touched, so that a reset that fails there leaves everything as it was. With `erase` the settings
+/// file keeps none of its keys.
+std::vector<std::string> writeFactoryFiles(bool erase) {
   const std::string settings = packageSettingsPath();
   const std::string drive = environment::GDEDBF() + "\\DRAJV.TVQ";
   memvar::assign("IniFile", std::make_shared<TIniFile>(settings));
-  addFactoryKeys(profile);
-  if (!replaceFile(settings, profile.bytes())) return {settings, mirrorPath(), drive};
+  const bool written = changeProfile(settings, [&](ProfileText& profile) {
+    if (erase) profile = ProfileText();
+    addFactoryKeys(profile);
+    return true;
+  });
+  if (!written) return {settings, mirrorPath(), drive};
 
   setFactoryVariables();
   std::vector<std::string> unwritten;
@@ -84,7 +89,7 @@ bool INI_LEDRANOV_KREIRAJ(const Value& mode) {
   if (talks && !userAgrees()) return false;
 
   // The old file goes only when the new one takes its place.
-  const std::vector<std::string> unwritten = writeFactoryFiles(ProfileText());
+  const std::vector<std::string> unwritten = writeFactoryFiles(/*erase=*/true);
   if (talks && unwritten.empty()) announceReset();
   if (talks && !unwritten.empty()) reportUnwritten(unwritten);
   return unwritten.empty();
@@ -92,8 +97,7 @@ bool INI_LEDRANOV_KREIRAJ(const Value& mode) {
 
 bool writeFactorySettings() {
   const Routine routine;
-  Opt<ProfileText> current = ProfileText::load(packageSettingsPath());
-  return current && writeFactoryFiles(*std::move(current)).empty();
+  return writeFactoryFiles(/*erase=*/false).empty();
 }
 
 }  // namespace kreto::settings

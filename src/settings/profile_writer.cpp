@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/system/files.h"
+#include "runtime/system/writers_turn.h"
 
 namespace kreto::settings {
 namespace {
@@ -216,14 +217,21 @@ std::string ProfileText::bytes() const {
   return encodeMultiByte(CP_ACP, text);
 }
 
+bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change) {
+  return inWritersTurn(path, [&] {
+    Opt<ProfileText> profile = ProfileText::load(path);
+    if (!profile) return false;
+    return !change(*profile) || replaceFile(path, profile->bytes());
+  });
+}
+
 bool writeProfile(const std::string& path, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value) {
-  Opt<ProfileText> profile = ProfileText::load(path);
-  if (!profile) return false;
-  const bool changed = !key     ? profile->remove(section)
-                       : !value ? profile->remove(section, *key)
-                                : profile->set(section, *key, *value);
-  return !changed || replaceFile(path, profile->bytes());
+  return changeProfile(path, [&](ProfileText& profile) {
+    return !key     ? profile.remove(section)
+           : !value ? profile.remove(section, *key)
+                    : profile.set(section, *key, *value);
+  });
 }
 
 }  // namespace kreto::settings
