@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/system/files.h"
+#include "runtime/system/windows_text.h"
 #include "runtime/system/writers_turn.h"
 
 namespace kreto::settings {
@@ -92,6 +93,11 @@ std::string encodeUtf16(std::wstring_view wide, bool bigEndian) {
     bytes += bigEndian ? low : high;
   }
   return bytes;
+}
+
+bool isBareName(std::string_view name) {
+  const bool onDrive = name.size() >= 2 && name[1] == ':';
+  return !onDrive && name.find_first_of("\\/") == name.npos;
 }
 
 }  // namespace
@@ -217,6 +223,13 @@ std::string ProfileText::bytes() const {
   return encodeMultiByte(CP_ACP, text);
 }
 
+std::string profilePath(std::string_view name) {
+  if (!isBareName(name)) return fullPath(name);
+  const std::string windows = readWindowsText(
+      [](wchar_t* buffer, UINT capacity) { return GetWindowsDirectoryW(buffer, capacity); });
+  return windows + "\\" + std::string(name);
+}
+
 bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change) {
   return inWritersTurn(path, [&] {
     Opt<ProfileText> profile = ProfileText::load(path);
@@ -225,9 +238,9 @@ bool changeProfile(const std::string& path, const std::function<bool(ProfileText
   });
 }
 
-bool writeProfile(const std::string& path, std::string_view section, Opt<std::string_view> key,
+bool writeProfile(std::string_view name, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value) {
-  return changeProfile(path, [&](ProfileText& profile) {
+  return changeProfile(profilePath(name), [&](ProfileText& profile) {
     return !key     ? profile.remove(section)
            : !value ? profile.remove(section, *key)
                     : profile.set(section, *key, *value);

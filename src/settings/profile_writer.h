@@ -57,15 +57,19 @@ class ProfileText {
   std::vector<Section> sections_;
 };
 
-/// Changes the settings file at `path` in its writers' turn, so that writers in other programs and
-/// on other computers keep each other's changes: `change` gets what the file holds at that moment
-/// and tells whether it changed it. The file is written whole or not at all: false when the turn
-/// did not come, or the file could not be read or written, and then it is as it was.
+/// Where the profile functions keep the settings file of that name: a bare file name lies in the
+/// Windows folder, any other name is a path, full or from the current folder.
+std::string profilePath(std::string_view name);
+
+/// Changes the settings file at `path`, a full path, in its writers' turn, so that writers in other
+/// programs and on other computers keep each other's changes: `change` gets what the file holds at
+/// that moment and tells whether it changed it. The file is written whole or not at all: false when
+/// the turn did not come, or the file could not be read or written, and then it is as it was.
 bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change);
 
-/// The settings file with one change. A change that changes nothing writes nothing. With no value
-/// the key is removed, with no key the section.
-bool writeProfile(const std::string& path, std::string_view section, Opt<std::string_view> key,
+/// The settings file of `profilePath(name)` with one change. A change that changes nothing writes
+/// nothing. With no value the key is removed, with no key the section.
+bool writeProfile(std::string_view name, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value);
 
 }  // namespace kreto::settings

@@ -51,6 +51,21 @@ TEST(TIniFile, WritesListsAndErases) {
   EXPECT_EQ(ini->send("WriteString", "A", "k", "v"), false);
 }
 
+TEST(TIniFile, ReadsWhatItWroteUnderABareName) {
+  const std::string name = "KRETO_PROBA.INI";
+  const std::string written = "C:\\windows\\" + name;
+  if (exists(written)) eraseFile(written);
+  const auto ini = open(name);
+  EXPECT_EQ(ini->send("WriteString", "A", "k", "v"), true);
+  EXPECT_EQ(ini->send("ReadString", "A", "k", "none"), "v");
+  EXPECT_EQ(INI_READ("C", "A", "k", name), "v");
+  ini->send("DeleteKey", "A", "k");
+  EXPECT_EQ(INI_READ("C", "A", "k", name), "");
+  EXPECT_FALSE(exists(name));
+  // The Windows folder passes on to the next test.
+  eraseFile(written);
+}
+
 /// A change of a settings file; NIL as the key erases the section, NIL as the value the key.
 struct Change {
   std::string before;
