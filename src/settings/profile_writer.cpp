@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/system/files.h"
+#include "runtime/system/handle.h"
 #include "runtime/system/windows_text.h"
 #include "runtime/system/writers_turn.h"
 
@@ -93,6 +94,13 @@ std::string encodeUtf16(std::wstring_view wide, bool bigEndian) {
     bytes += bigEndian ? low : high;
   }
   return bytes;
+}
+
+/// Another program has it open: a reader that held it for a moment has been waited for already.
+bool isHeldOpen(const std::string& path) {
+  const OwnedHandle alone = own(CreateFileW(toWide(path).c_str(), GENERIC_READ, 0, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !alone && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 bool isBareName(std::string_view name) {
@@ -234,7 +242,9 @@ bool changeProfile(const std::string& path, const std::function<bool(ProfileText
   return inWritersTurn(path, [&] {
     Opt<ProfileText> profile = ProfileText::load(path);
     if (!profile) return false;
-    return !change(*profile) || replaceFile(path, profile->bytes());
+    if (!change(*profile)) return true;
+    const std::string bytes = profile->bytes();
+    return replaceFile(path, bytes) || (isHeldOpen(path) && writeInPlace(path, bytes));
   });
 }
 

@@ -62,9 +62,10 @@ class ProfileText {
 std::string profilePath(std::string_view name);
 
 /// Changes the settings file at `path`, a full path, in its writers' turn, so that writers in other
-/// programs and on other computers keep each other's changes: `change` gets what the file holds at
-/// that moment and tells whether it changed it. The file is written whole or not at all: false when
-/// the turn did not come, or the file could not be read or written, and then it is as it was.
+/// programs and on other computers keep each other's changes: `change` gets what the file holds
+/// at that moment and tells whether it changed it. The file is replaced whole, or, where another
+/// program holds it open and shares its writes, written in place. False when the turn did not
+/// come, or the file could not be read or written, and then it is as it was.
 bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change);
 
 /// The settings file of `profilePath(name)` with one change. A change that changes nothing writes
