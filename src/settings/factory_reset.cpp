@@ -55,22 +55,28 @@ void setFactoryVariables() {
 
 /// The files that could not be written. Until the settings file is written, nothing else is
 /// touched, so that a reset that fails there leaves everything as it was. With `erase` the settings
-/// file keeps none of its keys.
+/// file keeps none of its keys. A program folder without a DBF folder gets no DRAJV.TVQ, and
+/// misses none.
 std::vector<std::string> writeFactoryFiles(bool erase) {
   const std::string settings = packageSettingsPath();
-  const std::string drive = environment::GDEDBF() + "\\DRAJV.TVQ";
+  const std::string dbf = environment::GDEDBF();
+  const Opt<std::string> drive = folderExists(dbf) ? Opt(dbf + "\\DRAJV.TVQ") : Opt<std::string>();
   memvar::assign("IniFile", std::make_shared<TIniFile>(settings));
   const bool written = changeProfile(settings, [&](ProfileText& profile) {
     if (erase) profile = ProfileText();
     addFactoryKeys(profile);
     return true;
   });
-  if (!written) return {settings, mirrorPath(), drive};
 
-  setFactoryVariables();
   std::vector<std::string> unwritten;
+  if (!written) {
+    unwritten = {settings, mirrorPath()};
+    if (drive) unwritten.push_back(*drive);
+    return unwritten;
+  }
+  setFactoryVariables();
   if (!writeMirror()) unwritten.push_back(mirrorPath());
-  if (!replaceFile(drive, "A\r\n")) unwritten.push_back(drive);
+  if (drive && !replaceFile(*drive, "A\r\n")) unwritten.push_back(*drive);
   return unwritten;
 }
 
