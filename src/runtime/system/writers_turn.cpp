@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "common/value.h"
 #include "runtime/system/handle.h"
 
 namespace kreto {
@@ -29,10 +30,13 @@ bool spend(HANDLE file) {
   return SetFileInformationByHandle(file, FileBasicInfo, &spent, sizeof spent);
 }
 
-bool isSpent(HANDLE file) {
+/// Nothing when Windows does not tell.
+Opt<bool> isSpent(HANDLE file) {
   FILE_BASIC_INFO information;
-  return !GetFileInformationByHandleEx(file, FileBasicInfo, &information, sizeof information) ||
-         information.LastWriteTime.QuadPart == kSpentTime;
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &information, sizeof information)) {
+    return {};
+  }
+  return information.LastWriteTime.QuadPart == kSpentTime;
 }
 
 /// Removed when its last handle closes. Where the system keeps the name until then, and others can
@@ -86,11 +90,12 @@ bool inWritersTurn(std::string_view target, const std::function<bool()>& write) 
                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file && !isBeingRemoved(path, GetLastError())) return false;
     if (file && lockBefore(file.get(), deadline)) {
-      if (!isSpent(file.get())) {
+      const Opt<bool> spent = isSpent(file.get());
+      if (spent == false) {
         const Turn turn(std::move(file));
         return write();
       }
-      removeOnClose(file.get());
+      if (spent == true) removeOnClose(file.get());
     }
     file.reset();
     if (Clock::now() >= deadline) return false;
