@@ -1,7 +1,9 @@
 #include <kreto/kreto.h>
+#include <kreto/system.h>
 #include <windows.h>
 
 #include "bench/bench.h"
+#include "settings/profile_writer.h"
 
 namespace kreto::bench {
 namespace {
@@ -23,6 +25,38 @@ void readByHand(const std::string& path) {
 const Row row("INI_READ / existence test and profile read", 1.3, [] {
   const std::string path = INI_KORISTI().asObject()->getMember("FileName").asText();
   return bestOf(7, readThroughLibrary, [&] { readByHand(path); });
+});
+
+constexpr int kKeys = 100;
+constexpr int kWrites = 1000;
+constexpr char kSection[] = "Kljucevi";
+
+std::string keyName(int n) { return "kljuc" + std::to_string(n % kKeys); }
+
+/// Each write changes one key of a file of 100, so that each replaces the file.
+void writeInTurns(const std::shared_ptr<Object>& ini) {
+  for (int n = 0; n < kWrites; ++n) {
+    if (ini->send("WriteString", kSection, keyName(n), std::to_string(n)) != true) {
+      fail("a write was refused");
+    }
+  }
+}
+
+void writeWithoutTurns(const std::string& path) {
+  for (int n = 0; n < kWrites; ++n) {
+    Opt<settings::ProfileText> profile = settings::ProfileText::load(path);
+    if (!profile) fail("the settings cannot be read");
+    profile->set(kSection, keyName(n), std::to_string(n));
+    if (!replaceFile(path, profile->bytes())) fail("a write was refused");
+  }
+}
+
+const Row writes("TIniFile:WriteString, 1,000 / the same without the writers' turn", 1.3, [] {
+  const std::string path = fullPath("KLJUCEVI.INI");
+  const auto ini = TINIFILE().asObject()->send("New", path).asObject();
+  for (int n = 0; n < kKeys; ++n) ini->send("WriteString", kSection, keyName(n), "vrednost");
+  return bestOf(
+      5, [&] { writeInTurns(ini); }, [&] { writeWithoutTurns(path); });
 });
 
 }  // namespace

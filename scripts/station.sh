@@ -34,6 +34,18 @@ has_window_manager() {
   [[ $(xprop -display "$1" -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]
 }
 
+# The station's second computer, for tests of programs on two that share files: a prefix with a
+# server of its own, whose drives C: and E: are the station's. Its registry is a copy.
+make_workstation() {
+  local prefix=$1/workstation/prefix
+  [[ -d $prefix ]] && return
+  mkdir -p "$prefix/dosdevices"
+  cp -a "$1/prefix/"{*.reg,.update-timestamp} "$prefix/"
+  ln -s "$1/prefix/drive_c" "$prefix/dosdevices/c:"
+  ln -s "$1/e" "$prefix/dosdevices/e:"
+  ln -s / "$prefix/dosdevices/z:"
+}
+
 # start_station FOLDER DISPLAY LAUNCHER...: an empty DISPLAY gives the station one of its own.
 # LAUNCHER goes before each lasting process. Follow with await_station.
 start_station() {
@@ -51,6 +63,7 @@ start_station() {
   # Where there is no window manager, Wine draws the title bars itself.
   printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="%s"\n"Decorated"="%s"\n' \
     $managed $managed >>"$station/prefix/user.reg"
+  make_workstation "$station"
 
   # Root may write to a read-only file. A Windows user may not, so the server gives up that right.
   local ordinary=(setpriv --bounding-set -dac_override --inh-caps -dac_override)
@@ -68,6 +81,7 @@ await_station() {
 }
 
 stop_station() {
+  stop_wine "$1/workstation"
   stop_wine "$1"
   stop_display "$1"
 }

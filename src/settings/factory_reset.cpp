@@ -54,18 +54,29 @@ void setFactoryVariables() {
 }
 
 /// The files that could not be written. Until the settings file is written, nothing else is
-/// touched, so that a reset that fails there leaves everything as it was.
-std::vector<std::string> writeFactoryFiles(ProfileText profile) {
+/// touched, so that a reset that fails there leaves everything as it was. With `erase` the settings
+/// file keeps none of its keys. A program folder without a DBF folder gets no DRAJV.TVQ, and
+/// misses none.
+std::vector<std::string> writeFactoryFiles(bool erase) {
   const std::string settings = packageSettingsPath();
-  const std::string drive = environment::GDEDBF() + "\\DRAJV.TVQ";
+  const std::string dbf = environment::GDEDBF();
+  const Opt<std::string> drive = folderExists(dbf) ? Opt(dbf + "\\DRAJV.TVQ") : Opt<std::string>();
   memvar::assign("IniFile", std::make_shared<TIniFile>(settings));
-  addFactoryKeys(profile);
-  if (!replaceFile(settings, profile.bytes())) return {settings, mirrorPath(), drive};
+  const bool written = changeProfile(settings, [&](ProfileText& profile) {
+    if (erase) profile = ProfileText();
+    addFactoryKeys(profile);
+    return true;
+  });
 
-  setFactoryVariables();
   std::vector<std::string> unwritten;
+  if (!written) {
+    unwritten = {settings, mirrorPath()};
+    if (drive) unwritten.push_back(*drive);
+    return unwritten;
+  }
+  setFactoryVariables();
   if (!writeMirror()) unwritten.push_back(mirrorPath());
-  if (!replaceFile(drive, "A\r\n")) unwritten.push_back(drive);
+  if (drive && !replaceFile(*drive, "A\r\n")) unwritten.push_back(*drive);
   return unwritten;
 }
 
@@ -84,7 +95,7 @@ bool INI_LEDRANOV_KREIRAJ(const Value& mode) {
   if (talks && !userAgrees()) return false;
 
   // The old file goes only when the new one takes its place.
-  const std::vector<std::string> unwritten = writeFactoryFiles(ProfileText());
+  const std::vector<std::string> unwritten = writeFactoryFiles(/*erase=*/true);
   if (talks && unwritten.empty()) announceReset();
   if (talks && !unwritten.empty()) reportUnwritten(unwritten);
   return unwritten.empty();
@@ -92,8 +103,7 @@ bool INI_LEDRANOV_KREIRAJ(const Value& mode) {
 
 bool writeFactorySettings() {
   const Routine routine;
-  Opt<ProfileText> current = ProfileText::load(packageSettingsPath());
-  return current && writeFactoryFiles(*std::move(current)).empty();
+  return writeFactoryFiles(/*erase=*/false).empty();
 }
 
 }  // namespace kreto::settings

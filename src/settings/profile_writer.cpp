@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "runtime/system/files.h"
+#include "runtime/system/handle.h"
+#include "runtime/system/windows_text.h"
+#include "runtime/system/writers_turn.h"
 
 namespace kreto::settings {
 namespace {
@@ -91,6 +94,18 @@ std::string encodeUtf16(std::wstring_view wide, bool bigEndian) {
     bytes += bigEndian ? low : high;
   }
   return bytes;
+}
+
+/// Another program has it open: a reader that held it for a moment has been waited for already.
+bool isHeldOpen(const std::string& path) {
+  const OwnedHandle alone = own(CreateFileW(toWide(path).c_str(), GENERIC_READ, 0, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !alone && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+bool isBareName(std::string_view name) {
+  const bool onDrive = name.size() >= 2 && name[1] == ':';
+  return !onDrive && name.find_first_of("\\/") == name.npos;
 }
 
 }  // namespace
@@ -216,14 +231,30 @@ std::string ProfileText::bytes() const {
   return encodeMultiByte(CP_ACP, text);
 }
 
-bool writeProfile(const std::string& path, std::string_view section, Opt<std::string_view> key,
+std::string profilePath(std::string_view name) {
+  if (!isBareName(name)) return fullPath(name);
+  const std::string windows = readWindowsText(
+      [](wchar_t* buffer, UINT capacity) { return GetWindowsDirectoryW(buffer, capacity); });
+  return windows + "\\" + std::string(name);
+}
+
+bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change) {
+  return inWritersTurn(path, [&] {
+    Opt<ProfileText> profile = ProfileText::load(path);
+    if (!profile) return false;
+    if (!change(*profile)) return true;
+    const std::string bytes = profile->bytes();
+    return replaceFile(path, bytes) || (isHeldOpen(path) && writeInPlace(path, bytes));
+  });
+}
+
+bool writeProfile(std::string_view name, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value) {
-  Opt<ProfileText> profile = ProfileText::load(path);
-  if (!profile) return false;
-  const bool changed = !key     ? profile->remove(section)
-                       : !value ? profile->remove(section, *key)
-                                : profile->set(section, *key, *value);
-  return !changed || replaceFile(path, profile->bytes());
+  return changeProfile(profilePath(name), [&](ProfileText& profile) {
+    return !key     ? profile.remove(section)
+           : !value ? profile.remove(section, *key)
+                    : profile.set(section, *key, *value);
+  });
 }
 
 }  // namespace kreto::settings

@@ -6,6 +6,7 @@
 // same bytes as the profile function would: the same encoding, sections and keys in their order,
 // comments and unknown lines kept, blanks around names and values and empty lines dropped.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,20 @@ class ProfileText {
   std::vector<Section> sections_;
 };
 
-/// The settings file with one change, written whole or not at all: false when it could not be
-/// written, or not read, and then the file is as it was. A change that changes nothing writes
+/// Where the profile functions keep the settings file of that name: a bare file name lies in the
+/// Windows folder, any other name is a path, full or from the current folder.
+std::string profilePath(std::string_view name);
+
+/// Changes the settings file at `path`, a full path, in its writers' turn, so that writers in other
+/// programs and on other computers keep each other's changes: `change` gets what the file holds
+/// at that moment and tells whether it changed it. The file is replaced whole, or, where another
+/// program holds it open and shares its writes, written in place. False when the turn did not
+/// come, or the file could not be read or written, and then it is as it was.
+bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change);
+
+/// The settings file of `profilePath(name)` with one change. A change that changes nothing writes
 /// nothing. With no value the key is removed, with no key the section.
-bool writeProfile(const std::string& path, std::string_view section, Opt<std::string_view> key,
+bool writeProfile(std::string_view name, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value);
 
 }  // namespace kreto::settings

@@ -8,6 +8,7 @@
 #include "runtime/system/files.h"
 #include "runtime/system/system_box.h"
 #include "settings/factory_reset.h"
+#include "settings/profile_writer.h"
 
 namespace kreto::settings {
 namespace {
@@ -116,14 +117,14 @@ std::shared_ptr<TIniFile> INI_KORISTI(Opt<std::string> file) {
   const Routine routine;
   const auto ini = std::make_shared<TIniFile>(orPackageSettings(std::move(file)));
   const std::string& path = ini->FileName;
-  if (fileExists(path)) return ini;
+  if (fileExists(profilePath(path))) return ini;
 
   if (isPackageSettings(path)) {
     writeFactorySettings();
   } else {
     ini->WriteString(kOriginSection, "inifile", path);
   }
-  if (fileExists(path)) return ini;
+  if (fileExists(profilePath(path))) return ini;
   showSettingsError(join({"INI fajl", path, " "}, kCrLf), "Ne postoji fajl:");
   return isPackageSettings(path) ? nullptr : ini;
 }
@@ -131,7 +132,7 @@ std::shared_ptr<TIniFile> INI_KORISTI(Opt<std::string> file) {
 std::shared_ptr<TIniFile> INI_OTVORI(Opt<std::string> file) {
   const Routine routine;
   const std::string path = orPackageSettings(std::move(file));
-  if (fileExists(path)) return std::make_shared<TIniFile>(path);
+  if (fileExists(profilePath(path))) return std::make_shared<TIniFile>(path);
   showSettingsError(join({"INI fajl", path, "NE POSTOJI."}, kCrLf), "LEDRANOV.INI");
   return nullptr;
 }

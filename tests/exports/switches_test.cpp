@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <kreto/kreto.h>
 
-#include "support/files.h"
-
 namespace kreto::test {
 namespace {
 
@@ -23,8 +21,6 @@ TEST(Switches, AnyOtherValueOfAnyTypeShowsNothing) {
       {"INI_LEDRANOV_KREIRAJ", 0, ".T."},
   };
   memvar::setPublic("DB_adresa", "E:\\FIRME");
-  // The reset succeeds only where it can write all of its files.
-  makeFolder(kProgramFolder + "\\DBF");
   const Value others[] = {true, false, "1", "0", Date(2024, 1, 1), Array{1}, 2, -1};
   for (const auto& [function, position, gives] : cases) {
     for (const Value& other : others) {

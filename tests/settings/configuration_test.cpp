@@ -48,8 +48,20 @@ TEST(FactoryReset, ThatCannotWriteDoesNotAnnounceSuccess) {
   EXPECT_FALSE(exists(kMirrorFile));
 }
 
+TEST(FactoryReset, WithoutADbfFolderLeavesOutOnlyItsFile) {
+  User user([](Desktop& desktop) {
+    desktop.waitFor(kQuestion).push(BoxButton::Yes);
+    desktop.waitFor("Sistem je postavljen na Default stanje").press(Key::Enter);
+  });
+  EXPECT_EQ(INI_LEDRANOV_KREIRAJ(1), true);
+  EXPECT_EQ(readFile(kMirrorFile), kFactoryMirror);
+  EXPECT_FALSE(exists(kProgramFolder + "\\DBF"));
+}
+
 TEST(FactoryReset, NamesTheFilesThatItCouldNotWrite) {
   const std::string drive = kProgramFolder + "\\DBF\\DRAJV.TVQ";
+  writeFile(drive, "B\r\n");
+  setReadOnly(drive);
   writeFile(kSettingsFile, "[PDV]\r\n");
   writeFile(kMirrorFile, "stari|");
   setReadOnly(kMirrorFile);
@@ -78,6 +90,7 @@ TEST(FactoryReset, NamesTheFilesThatItCouldNotWrite) {
   EXPECT_EQ(readFile(kSettingsFile), reset);
   setReadOnly(kSettingsFile, false);
   setReadOnly(kMirrorFile, false);
+  setReadOnly(drive, false);
 }
 
 TEST(Configuration, GettersReadTheFileEveryTime) {

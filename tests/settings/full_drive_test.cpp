@@ -68,6 +68,21 @@ TEST_F(FullDrive, ASettingThatCannotBeWrittenLeavesTheFileWhole) {
   EXPECT_THAT(namesIn(small), ElementsAre("LEDRANOV.INI", "PUNO.BIN"));
 }
 
+TEST_F(FullDrive, ASettingThatIsWrittenInPlaceLeavesTheFileWhole) {
+  const std::string file = small + "\\LEDRANOV.INI";
+  // As the library writes it, so that a change makes it longer, by more than its last page holds.
+  const std::string stored = "[A]\r\nk=" + std::string(5000, 'x') + "\r\n";
+  writeFile(file, stored);
+  Host holder("holdsSharingWrites", {.arguments = {file}});
+  ASSERT_EQ(holder.readLine(), "held");
+  fill();
+
+  const auto ini = TINIFILE().asObject()->send("New", file).asObject();
+  EXPECT_EQ(ini->send("WriteString", "A", "novi", std::string(5000, 'y')), false);
+  EXPECT_EQ(readFile(file), stored);
+  EXPECT_THAT(namesIn(small), ElementsAre("LEDRANOV.INI", "PUNO.BIN"));
+}
+
 TEST_F(FullDrive, AFactoryResetThatCannotBeWrittenChangesNothing) {
   install();
   writeFile(folder + "\\LEDRANOV.INI", settings);

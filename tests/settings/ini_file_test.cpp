@@ -1,15 +1,33 @@
 #include <gmock/gmock.h>
 #include <kreto/kreto.h>
+#include <windows.h>
 
 #include "support/files.h"
+#include "support/host.h"
 
 namespace kreto::test {
 namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
 
 const std::string kFile = kProgramFolder + "\\Čačak.ini";
 
 std::shared_ptr<Object> open(const std::string& path) {
   return TINIFILE().asObject()->send("New", path).asObject();
+}
+
+/// Holds the file of its argument open, as another program does that reads and writes it and lets
+/// others do the same, until it hears from the test.
+HOST_PROGRAM(holdsSharingWrites) {
+  const HANDLE file =
+      CreateFileA(hostArguments().at(0).c_str(), GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  tellTest("held");
+  hearTest();
+  CloseHandle(file);
 }
 
 TEST(TIniFile, ReadsAHandEditedFileAsWindowsDoes) {
@@ -49,6 +67,33 @@ TEST(TIniFile, WritesListsAndErases) {
 
   ini->setMember("filename", "Q:\\NEMA\\X.INI");
   EXPECT_EQ(ini->send("WriteString", "A", "k", "v"), false);
+}
+
+TEST(TIniFile, ReadsWhatItWroteUnderABareName) {
+  const std::string name = "KRETO_PROBA.INI";
+  const std::string written = "C:\\windows\\" + name;
+  if (exists(written)) eraseFile(written);
+  const auto ini = open(name);
+  EXPECT_EQ(ini->send("WriteString", "A", "k", "v"), true);
+  EXPECT_EQ(ini->send("ReadString", "A", "k", "none"), "v");
+  EXPECT_EQ(INI_READ("C", "A", "k", name), "v");
+  ini->send("DeleteKey", "A", "k");
+  EXPECT_EQ(INI_READ("C", "A", "k", name), "");
+  EXPECT_FALSE(exists(name));
+  // The Windows folder passes on to the next test.
+  eraseFile(written);
+}
+
+TEST(TIniFile, WritesInPlaceAFileThatAnotherProgramHoldsSharingWrites) {
+  writeFile(kFile, "[A]\r\nk=1\r\n");
+  Host holder("holdsSharingWrites", {.arguments = {kFile}});
+  ASSERT_EQ(holder.readLine(), "held");
+  const auto ini = open(kFile);
+  EXPECT_EQ(ini->send("WriteString", "A", "k", "222"), true);
+  EXPECT_EQ(readFile(kFile), "[A]\r\nk=222\r\n");
+  ini->send("DeleteKey", "A", "k");
+  EXPECT_EQ(readFile(kFile), "[A]\r\n");
+  EXPECT_THAT(namesIn(kProgramFolder), Each(Not(HasSubstr("~"))));
 }
 
 /// A change of a settings file; NIL as the key erases the section, NIL as the value the key.

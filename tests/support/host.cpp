@@ -112,6 +112,20 @@ std::string otherWordSizeProgram() {
   return copy;
 }
 
+/// Wine starts a program of Linux by its path on drive Z:.
+std::string onOtherWorkstation(const std::string& endPath, std::string& path) {
+  const std::string prefix = environmentVariable("KRETO_WORKSTATION");
+  if (prefix.empty()) throw std::runtime_error("this station has no other workstation");
+  const std::string end = endPath.substr(endPath.find_last_of('\\') + 1);
+  const std::string script =
+      "end=$WINEPREFIX/drive_c/windows/temp/$1; shift; WINEPREFIX=$0 setarch -R "
+      "/usr/lib/wine/wine64 \"$@\"; echo $? >\"$end\"";
+  std::string command =
+      "sh -c " + quoted(script) + " " + quoted(prefix) + " " + end + " " + quoted(path);
+  path = "Z:\\bin\\sh";
+  return command;
+}
+
 }  // namespace
 
 bool otherWordSizeRuns() { return !environmentVariable("KRETO_OTHER_PROGRAM").empty(); }
@@ -129,6 +143,10 @@ Host::Host(const std::string& program, const HostOptions& options)
     path = options.path;
   }
   std::wstring command = toUtf16(quoted(path));
+  if (options.otherWorkstation) {
+    endPath_ = newOutputPath();
+    command = toUtf16(onOtherWorkstation(endPath_, path));
+  }
   for (const std::string& argument : options.arguments) command += toUtf16(" " + quoted(argument));
 
   HANDLE input = nullptr;
@@ -189,6 +207,10 @@ std::string Host::errors() const { return readOutput(errorsPath_); }
 
 int Host::wait() {
   constexpr DWORD kSliceMs = 1'000;
+  if (!endPath_.empty()) {
+    waitUntil([&] { return !running(); }, "the end of " + name_);
+    return std::stoi(readFile(endPath_));
+  }
   waitUntil([&] { return WaitForSingleObject(process_, kSliceMs) == WAIT_OBJECT_0; },
             "the end of " + name_);
   DWORD code = 0;
@@ -196,10 +218,13 @@ int Host::wait() {
   return code;
 }
 
-bool Host::running() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+bool Host::running() const {
+  if (!endPath_.empty()) return !exists(endPath_) || readFile(endPath_).empty();
+  return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
 
 void Host::kill() {
-  TerminateProcess(process_, 1);
+  if (endPath_.empty()) TerminateProcess(process_, 1);
   wait();
 }
 

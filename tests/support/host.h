@@ -18,6 +18,10 @@ struct HostOptions {
   /// Runs this test program as built for the other word size, from a folder of its own that holds
   /// that build's libraries. Only where `otherWordSizeRuns`.
   bool otherWordSize = false;
+  /// Runs it on another computer: a Wine prefix with a server of its own, whose drives C: and E:
+  /// are this station's, so that the two share files and byte-range locks but no handle. Such a
+  /// host hears nothing from `writeLine`, and `kill` waits for its end.
+  bool otherWorkstation = false;
 };
 
 /// Whether this machine runs the test programs of the other word size too.
@@ -49,6 +53,8 @@ class Host {
   std::string name_;
   std::string outputPath_;
   std::string errorsPath_;
+  /// Where the exit code of a host on another workstation comes, as Windows does not see its end.
+  std::string endPath_;
   std::size_t consumed_ = 0;
   void* input_ = nullptr;
   void* process_ = nullptr;

@@ -191,6 +191,37 @@ bool replaceFile(std::string_view path, std::string_view content) {
          replacement.commit();
 }
 
+bool writeInPlace(std::string_view path, std::string_view content) {
+  const auto writeAt = [](HANDLE file, std::int64_t offset, std::string_view bytes) {
+    if (!SetFilePointerEx(file, {.QuadPart = offset}, nullptr, FILE_BEGIN)) return false;
+    for (DWORD count = 0; !bytes.empty(); bytes.remove_prefix(count)) {
+      if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr) ||
+          count == 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto endAt = [](HANDLE file, std::int64_t size) {
+    return SetFilePointerEx(file, {.QuadPart = size}, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  };
+
+  const OwnedHandle file = own(CreateFileW(toWide(path).c_str(), GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size;
+  if (!file || !GetFileSizeEx(file.get(), &size)) return false;
+  const std::int64_t old = size.QuadPart;
+  const auto length = static_cast<std::int64_t>(content.size());
+  if (length > old && !writeAt(file.get(), old, content.substr(static_cast<size_t>(old)))) {
+    endAt(file.get(), old);
+    return false;
+  }
+  return writeAt(file.get(), 0,
+                 content.substr(0, static_cast<size_t>(length > old ? old : length))) &&
+         endAt(file.get(), length) && FlushFileBuffers(file.get());
+}
+
 Replacement::Replacement(std::string_view target, std::string_view mark)
     : target_(target.empty() ? "" : resolved(target)) {
   if (target_.empty()) return;

@@ -30,6 +30,10 @@ Opt<std::string> readFile(std::string_view path);
 /// Gives the file this content, making it if need be. A failure leaves the old content, and nobody
 /// ever sees the file half written. A read-only file is not replaced.
 bool replaceFile(std::string_view path, std::string_view content);
+/// Writes the content into the file itself, for a file that cannot be replaced as another program
+/// holds it open, sharing its writes. Readers may see it half written. The room for what goes past
+/// the old end is taken first, so that a full disk fails with the old content whole.
+bool writeInPlace(std::string_view path, std::string_view content);
 
 /// A new file beside `target`, which takes the target's place on `commit` and is removed otherwise.
 /// Its name is the target's, ".~", `mark` and a number, cut short with a hash of the name where
