@@ -83,7 +83,8 @@ std::string stemOf(const std::string& target, std::string_view mark) {
 
   const std::string shortEnding = "~" + std::string(mark) + hashDigitsOf(name);
   std::string cut = name;
-  while (!cut.empty() && !fitsAsName(folder, cut + shortEnding + std::string(kLongestNumber, '0'))) {
+  while (!cut.empty() &&
+         !fitsAsName(folder, cut + shortEnding + std::string(kLongestNumber, '0'))) {
     cut.pop_back();
   }
   return cut + shortEnding;
@@ -275,8 +276,8 @@ bool setAside(SetAside& aside, const std::string& target) {
   // A neighbour's name too, so that one which a killed program left is removed as a leftover.
   aside.place = aside.replacement->path() + "0";
   if (!renameOver(target, aside.place, /*replace=*/false)) return false;
-  aside.holder = CreateFileW(toWide(aside.place).c_str(), kHolderAccess, kHolderShare,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  aside.holder = CreateFileW(toWide(aside.place).c_str(), kHolderAccess, kHolderShare, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (aside.holder == INVALID_HANDLE_VALUE) aside.holder = nullptr;
   return true;
 }

@@ -154,7 +154,9 @@ void rewriteFiles(const std::vector<NewFile>& files) {
     std::vector<std::unique_ptr<Replacement>> replacements;
     std::vector<Replacement*> all;
     for (const NewFile& file : files) {
-      all.push_back(replacements.emplace_back(std::make_unique<Replacement>(file.path, kNeighbourMark)).get());
+      all.push_back(
+          replacements.emplace_back(std::make_unique<Replacement>(file.path, kNeighbourMark))
+              .get());
       writeNeighbour(file, all.back()->path());
     }
     if (!commitTogether(all)) failToReplace(files);
