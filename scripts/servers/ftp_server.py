@@ -19,6 +19,13 @@ holds the number of the user's open connections. Words in names bring faults abo
   a user with "nodelete" cannot delete
   a user with "tidy"     has what a failed store left deleted
   a user with "hushed"   gets no answer on a session once a store is done
+  a file ending "-cut"   a store under exactly that name breaks off, as with "lost"
+  a user with "nosize"   is refused SIZE, and told the length of a download as it starts
+  a user with "busy"     has every rename answered "450", as if the file were in use
+  a user with "late"     hears the end of a store LATE_REPLY seconds late, and nothing before it
+
+Every user's files are sent in ASCII mode with CR LF line ends, and stored with LF. A name longer
+than 255 bytes is refused with "553", as most servers do.
 """
 
 import collections
@@ -35,6 +42,9 @@ ROOT = sys.argv[1]
 BYTES_BEFORE_BREAK = 1500
 # The throttle sends this much at a time, about every second.
 SLOW_BYTES = 1024
+# Longer than Windows waits for a reply, shorter than the library waits.
+LATE_REPLY = 45
+NAME_LIMIT = 255
 FAULTS = ("lost", "aborted", "full", "silent", "slow")
 RESPONSES = {
     "aborted": ("426 Transfer aborted.", logging.debug),
@@ -82,6 +92,8 @@ class Files(AbstractedFS):
 class Transfer(ThrottledDTPHandler):
     def fault(self):
         name = os.path.basename(self.file_obj.name) if self.file_obj else ""
+        if name.endswith("-cut"):
+            return "lost"
         fault = next((word for word in FAULTS if word in name), None)
         if fault == "silent" and silenced.setdefault(self.cmd_channel.username, self) is not self:
             return None
@@ -120,6 +132,21 @@ class Transfer(ThrottledDTPHandler):
 
     handle_read_event = handle_read
 
+    def close(self):
+        session = self.cmd_channel
+        if not (self.receive and "late" in session.username and self._resp) or self._closed:
+            return super().close()
+        reply, self._resp = self._resp, None
+        super().close()
+        # The session reads no command until it has answered the store.
+        session.del_channel()
+
+        def answer():
+            session.add_channel()
+            session.respond(*reply)
+
+        session.ioloop.call_later(LATE_REPLY, answer)
+
 
 class Session(FTPHandler):
     authorizer = AnyUser()
@@ -139,6 +166,38 @@ class Session(FTPHandler):
     def on_login(self, username):
         self.user = username
         self.count(+1)
+
+    announced = None
+
+    def respond(self, resp, logfun=logging.debug):
+        if resp.startswith(("125 ", "150 ")) and self.announced is not None:
+            resp += " (%d bytes)" % self.announced
+            self.announced = None
+        super().respond(resp, logfun)
+
+    def ftp_SIZE(self, path):
+        if "nosize" in self.username:
+            return self.respond("550 SIZE not allowed.")
+        return super().ftp_SIZE(path)
+
+    def ftp_RETR(self, file):
+        if "nosize" in self.username and os.path.isfile(file):
+            self.announced = os.path.getsize(file)
+        return super().ftp_RETR(file)
+
+    def ftp_STOR(self, file, mode="w"):
+        if len(os.path.basename(file).encode()) > NAME_LIMIT:
+            return self.respond("553 File name not allowed.")
+        return super().ftp_STOR(file, mode)
+
+    def ftp_RNTO(self, path):
+        if "busy" in self.username:
+            self._rnfr = None
+            return self.respond("450 File in use.")
+        if len(os.path.basename(path).encode()) > NAME_LIMIT:
+            self._rnfr = None
+            return self.respond("553 File name not allowed.")
+        return super().ftp_RNTO(path)
 
     def on_file_received(self, file):
         if "hushed" in self.username:

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/convert.h"
@@ -79,14 +81,20 @@ class XbFTP : public Object {
   /// What matches `mask` (default "*.*") in the current folder; empty after a failure. It is sorted
   /// by attributes and name unless `sorted` is false.
   std::vector<RemoteEntry> directory(Opt<bool> sorted = {}, Opt<std::string> mask = {});
-  /// The length of a file as the server gives it now (a listing may not name every file). Not for
+  /// The length of a file in bytes as the server gives it now: its answer to SIZE, or else its
+  /// listing entry. Not for hosts.
+  Opt<std::int64_t> remoteLength(const Opt<std::string>& remote);
+  /// When the server last changed a file, by its own clock. Not for hosts.
+  Opt<std::chrono::sys_seconds> lastChange(const std::string& remote);
+  /// Whether the session holds a connection, which a call given up, or a reply out of step, ends.
+  /// Not for hosts.
+  bool isConnected() const { return ftpHandle_ != nullptr; }
+  /// Whether the last failed command failed because the server answered no for good, rather than
+  /// for a local file, silence, a broken connection or a reply that asks to try later. Not for
   /// hosts.
-  Opt<std::int64_t> remoteSize(const Opt<std::string>& remote);
-  /// Whether the last failed command failed because the server answered no, rather than for a
-  /// local file, silence or a broken connection. Not for hosts.
   bool wasRefused() const { return refused_; }
   /// Runs one call of Windows' internet library on this session within the silence limit, and
-  /// closes the session when it is given up. Not for hosts.
+  /// ends the session when it is given up. Not for hosts.
   InternetReply ask(std::function<bool()> call, bool wantsResponse = false);
 
   /// Stores a file in blocks of 1024 bytes. The outcome is told only to `notify`, a code block or a
@@ -108,7 +116,31 @@ class XbFTP : public Object {
   /// A later success leaves it.
   Opt<int> error;
 
+  ~XbFTP() override;
+
  private:
+  /// A file that a transfer holds open on the server, or a search. It is closed on the thread of
+  /// the session's calls, within the silence limit, as the session's other calls are.
+  class DataHandle {
+   public:
+    DataHandle() = default;
+    DataHandle(XbFTP& ftp, void* handle) : ftp_(&ftp), handle_(handle) {}
+    DataHandle(DataHandle&& other) noexcept
+        : ftp_(other.ftp_), handle_(std::exchange(other.handle_, nullptr)) {}
+    DataHandle& operator=(DataHandle&&) = delete;
+    ~DataHandle() { close(); }
+
+    void* get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+    /// Whether the server's last word on the transfer says that it is complete.
+    bool close();
+
+   private:
+    XbFTP* ftp_ = nullptr;
+    void* handle_ = nullptr;
+  };
+
+
   /// A line break would end the command, and what follows it would be another.
   static bool hasLineBreak(const Opt<std::string>& text);
   static bool isSendable(const Opt<std::string>& text);
@@ -117,9 +149,15 @@ class XbFTP : public Object {
   /// A command on the connection, whose outcome `wasRefused` then tells.
   bool command(const std::function<bool(void* connection)>& call);
   std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags);
-  /// Without `flags`, Windows' binary transfer.
-  InternetHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
-                             Opt<std::uint32_t> flags = {});
+  /// Without `flags`, Windows' binary transfer. `announcement` receives the server's reply.
+  DataHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
+                         Opt<std::uint32_t> flags = {}, std::string* announcement = nullptr);
+  bool closeData(void* handle);
+  /// Closes the connection and the session on the thread of the session's calls.
+  void endSession();
+  /// A command whose reply is read. Another reply than one of `fitting` answered an earlier
+  /// command, late, and so ends the session.
+  InternetReply askFitting(const std::string& line, std::initializer_list<int> fitting);
   bool fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags);
   bool storeWhole(const std::string& local, const std::string& remote, std::uint32_t flags);
   TransferStatus sendBlocks(const Opt<std::string>& local, const Opt<std::string>& remote,

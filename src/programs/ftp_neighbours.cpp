@@ -1,6 +1,7 @@
 #include "programs/ftp_neighbours.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string_view>
@@ -33,10 +34,17 @@ std::string hashOf(std::string_view text) {
   return digits;
 }
 
-std::string stemOf(const std::string& remote, bool plain) {
-  if (!plain) return remote + std::string(kRemoteMark);
+std::string stemOf(const std::string& remote, NeighbourForm form) {
   std::string stem;
-  std::ranges::copy_if(remote, std::back_inserter(stem), isAsciiLetterOrDigit);
+  switch (form) {
+    case NeighbourForm::Marked:
+      return remote + std::string(kRemoteMark);
+    case NeighbourForm::Plain:
+      std::ranges::copy_if(remote, std::back_inserter(stem), isAsciiLetterOrDigit);
+      break;
+    case NeighbourForm::Short:
+      break;
+  }
   return stem + std::string(kPlainMark) + hashOf(remote);
 }
 
@@ -46,12 +54,14 @@ bool hasStem(std::string_view name, const std::string& stem) {
 
 }  // namespace
 
-std::string remoteNeighbourName(const std::string& remote, bool plain) {
-  return stemOf(remote, plain) + std::to_string(std::random_device()());
+std::string remoteNeighbourName(const std::string& remote, NeighbourForm form) {
+  return stemOf(remote, form) + std::to_string(std::random_device()());
 }
 
 bool isRemoteNeighbourOf(const std::string& name, const std::string& remote) {
-  return hasStem(name, stemOf(remote, false)) || hasStem(name, stemOf(remote, true));
+  return std::ranges::any_of(
+      std::array{NeighbourForm::Marked, NeighbourForm::Plain, NeighbourForm::Short},
+      [&](NeighbourForm form) { return hasStem(name, stemOf(remote, form)); });
 }
 
 void removeDownloadLeftovers(const std::string& local) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/text.h"
 #include "runtime/system/windows_internet.h"
 
 namespace kreto::programs {
@@ -90,7 +91,7 @@ struct SilenceLimit::Worker {
       if (self->phase == Ending) return;
       InternetReply reply{.succeeded = self->call()};
       reply.error = reply.succeeded ? 0 : GetLastError();
-      if (self->wantsResponse) reply.response = lastResponse();
+      if (self->wantsResponse || !reply.succeeded) reply.response = lastResponse();
       self->call = nullptr;
       self->reply = std::move(reply);
       Phase asked = Asked;
@@ -104,8 +105,16 @@ struct SilenceLimit::Worker {
   }
 };
 
+int InternetReply::code() const {
+  constexpr size_t kDigits = 3;
+  const bool numbered =
+      response.size() >= kDigits && std::all_of(response.begin(), response.begin() + kDigits, isDigit);
+  return numbered ? std::stoi(response.substr(0, kDigits)) : 0;
+}
+
 bool InternetReply::isRefusal() const {
-  return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR;
+  constexpr int kPermanent = 5;
+  return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR && code() / 100 == kPermanent;
 }
 
 bool InternetReply::timedOut() const { return !succeeded && error == ERROR_INTERNET_TIMEOUT; }

@@ -13,10 +13,13 @@ struct InternetReply {
   bool succeeded = false;
   /// `GetLastError` after a failure; a time-out when the call did not return in time.
   unsigned long error = 0;
-  /// The server's last reply, for a call that asks for it.
+  /// The server's last reply, for a call that asks for it and after a failure.
   std::string response;
 
-  /// Whether the server answered no, rather than kept silent or dropped the connection.
+  /// The number that begins `response`; 0 without one.
+  int code() const;
+  /// Whether the server answered no for good, with a 5xx reply, rather than kept silent, dropped
+  /// the connection or asked to be tried later.
   bool isRefusal() const;
   bool timedOut() const;
 };

@@ -1,8 +1,11 @@
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "dialogue.h"
 #include "ftp_fixture.h"
+#include "support/host.h"
 #include "support/wait.h"
 
 // A server that goes silent costs a call a minute, so these tests are few and wait side by side.
@@ -21,6 +24,8 @@ constexpr int kComplete = 1;
 
 struct Call {
   std::string method, from, to;
+  /// What is done on the same session afterwards.
+  std::function<void(Object& ftp)> then;
   /// Filled in by the call.
   Value result;
   seconds took{};
@@ -42,29 +47,42 @@ void runSideBySide(std::vector<Call>& calls, const std::vector<FtpSite>& sites) 
         ftp->send(call.method, call.from, call.to, note);
       }
       call.took = std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - start);
+      if (call.then) call.then(*ftp);
     });
   }
   for (std::thread& thread : threads) thread.join();
 }
 
+// The server's last word on a store comes later than Windows waits for it, and the session cannot
+// tell what the next reply answers.
 TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   setTimeLimit(kSilence * 3);
   writeFile("big", std::string(30'000'000, 'x'));
-  const std::string slow = sampleBytes(80'000);
-  const std::vector<FtpSite> sites(5);
+  const std::string slow = sampleBytes(70'000);
+  const std::string small = sampleBytes(5000);
+  writeFile("small", small);
+  const std::vector<FtpSite> sites = {FtpSite(), FtpSite(), FtpSite(),    FtpSite(),
+                                      FtpSite(), FtpSite("late"), FtpSite("late")};
   for (const int i : {0, 1}) writeFile(sites[i].path("silent"), sampleBytes(100'000));
   writeFile(sites[4].path("slow"), slow);
   for (const char* local : {"g.bin", "r.bin", "s.bin"}) writeFile(local, "old");
 
+  Value missingDeleted, folderMade;
   std::vector<Call> calls = {{"getFile", "silent", "g.bin"},
                              {"recvFile", "silent", "r.bin"},
                              {"putFile", "big", "silent"},
                              {"sendFile", "big", "silent"},
-                             {"getFile", "slow", "s.bin"}};
+                             {"getFile", "slow", "s.bin"},
+                             {"putFile", "small", "a.bin",
+                              [&](Object& ftp) {
+                                missingDeleted = ftp.send("deleteFile", "nothere.bin");
+                                folderMade = ftp.send("createDirectory", "d");
+                              }},
+                             {"sendFile", "small", "a.bin"}};
   runSideBySide(calls, sites);
+  const Value expected[] = {false, 20, false, 24};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_NE(calls[i].result, true) << calls[i].method;
-    EXPECT_NE(calls[i].result, kComplete) << calls[i].method;
+    EXPECT_EQ(calls[i].result, expected[i]) << calls[i].method;
     EXPECT_LT(calls[i].took, kSilence + kAfterSilence) << calls[i].method;
   }
   EXPECT_EQ(readFile("g.bin") + readFile("r.bin"), "oldold");
@@ -72,13 +90,13 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   EXPECT_GT(calls[4].took, kSilence) << "the slow file came too fast to tell";
   EXPECT_TRUE(readFile("s.bin") == slow);
   EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
-}
 
-template <class Work>
-seconds timed(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(calls[5].result, true);
+  EXPECT_EQ(calls[6].result, kComplete);
+  EXPECT_GT(calls[5].took, seconds(30)) << "the last word came too early to tell";
+  for (const int i : {5, 6}) EXPECT_TRUE(readFile(sites[i].path("a.bin")) == small);
+  EXPECT_EQ(missingDeleted, false);
+  EXPECT_EQ(folderMade, exists(sites[5].path("d")));
 }
 
 std::vector<std::string> namesOf(const Value& listing) {
@@ -87,48 +105,75 @@ std::vector<std::string> namesOf(const Value& listing) {
   return names;
 }
 
-TEST(FtpSilence, EndsTheDownloadAndTheUploadOfAPair) {
-  setTimeLimit(kSilence * 3 + kAfterSilence);
-  writeFile("big", std::string(30'000'000, 'x'));
-  writeFile("down.bin", "old");
-  const FtpSite downloads, uploads;
-  writeFile(downloads.path("silent"), sampleBytes(100'000));
-  writeFile(uploads.path("silent"), "old");
-
-  Value result;
-  EXPECT_LT(timed([&] {
-              result = C_FTP_DOWNLOAD(FtpSite::address(), downloads.user(), FtpSite::kPassword, "",
-                                      "silent", "down.bin", "", "");
-            }),
-            kSilence + kAfterSilence);
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(readFile("down.bin"), "old");
-
-  EXPECT_LT(timed([&] {
-              result = C_FTP_UPLOAD(FtpSite::address(), uploads.user(), FtpSite::kPassword, "",
-                                    "big", "silent", "", "");
-            }),
-            kSilence + kAfterSilence);
-  EXPECT_THAT(namesOf(result), ElementsAre("silent"));
-  EXPECT_EQ(readFile(uploads.path("silent")), "old");
-  EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
+/// Tells the test how long the call took, and then its result: the number, or the listing's names.
+HOST_PROGRAM(timedPairCall) {
+  const std::vector<std::string>& names = hostArguments();
+  const bool download = names[0] == "download";
+  const auto start = std::chrono::steady_clock::now();
+  const Value result = (download ? C_FTP_DOWNLOAD : C_FTP_UPLOAD)(
+      FtpSite::address(), names[1], FtpSite::kPassword, "", names[2], names[3], "", "");
+  const auto took = std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - start);
+  tellTest(std::to_string(took.count()));
+  std::string told = download ? std::to_string(result.asNumber().toInt()) : "";
+  if (!download) {
+    for (const std::string& name : namesOf(result)) told += name + " ";
+  }
+  tellTest(told);
 }
 
-// The server keeps silent once the neighbour has arrived whole.
-TEST(FtpSilence, ACommandThatTimesOutIsNoRefusal) {
+/// A call of the pair in a program of its own, so that the waits of several go side by side.
+class PairCall {
+ public:
+  explicit PairCall(const std::vector<std::string>& arguments)
+      : host_("timedPairCall", {.arguments = arguments}) {}
+
+  seconds took() {
+    if (!took_) took_ = seconds(std::stoi(host_.readLine()));
+    return *took_;
+  }
+  std::string result() {
+    took();
+    return host_.readLine();
+  }
+
+ private:
+  Host host_;
+  std::optional<seconds> took_;
+};
+
+// A server that keeps silent once the neighbour has arrived whole is no refusal, and one whose
+// last word on the neighbour comes late is waited for.
+TEST(FtpSilence, EndsTheDownloadAndTheUploadOfAPair) {
   setTimeLimit(kSilence * 2 + kAfterSilence);
-  writeFile("new", sampleBytes(5000));
-  const FtpSite site("hushed");
-  writeFile(site.path("a"), "old");
-  Value listing;
-  EXPECT_LT(timed([&] {
-              listing = C_FTP_UPLOAD(FtpSite::address(), site.user(), FtpSite::kPassword, "", "new",
-                                     "a", "", "");
-            }),
-            kSilence + kAfterSilence);
-  EXPECT_EQ(readFile(site.path("a")), "old");
-  EXPECT_THAT(namesIn(site.path()), ElementsAre("a"));
-  EXPECT_THAT(namesOf(listing), ElementsAre("a"));
+  writeFile("big", std::string(30'000'000, 'x'));
+  const std::string fresh = sampleBytes(5000);
+  writeFile("new", fresh);
+  writeFile("down.bin", "old");
+  const FtpSite downloads, uploads, hushed("hushed"), late("late");
+  writeFile(downloads.path("silent"), sampleBytes(100'000));
+  writeFile(uploads.path("silent"), "old");
+  for (const FtpSite* site : {&hushed, &late}) writeFile(site->path("a"), "old");
+
+  PairCall download({"download", downloads.user(), "silent", "down.bin"});
+  PairCall upload({"upload", uploads.user(), "big", "silent"});
+  PairCall hushedUpload({"upload", hushed.user(), "new", "a"});
+  PairCall lateUpload({"upload", late.user(), "new", "a"});
+  for (PairCall* call : {&download, &upload, &hushedUpload}) {
+    EXPECT_LT(call->took(), kSilence + kAfterSilence);
+  }
+  EXPECT_EQ(download.result(), "0");
+  EXPECT_EQ(readFile("down.bin"), "old");
+  EXPECT_EQ(upload.result(), "silent ");
+  EXPECT_EQ(readFile(uploads.path("silent")), "old");
+  EXPECT_EQ(hushedUpload.result(), "a ");
+  EXPECT_EQ(readFile(hushed.path("a")), "old");
+  EXPECT_THAT(namesIn(hushed.path()), ElementsAre("a"));
+
+  EXPECT_GT(lateUpload.took(), seconds(30)) << "the last word came too early to tell";
+  EXPECT_EQ(lateUpload.result(), "a ");
+  EXPECT_TRUE(readFile(late.path("a")) == fresh);
+  EXPECT_THAT(namesIn(late.path()), ElementsAre("a"));
+  EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
 }
 
 }  // namespace
