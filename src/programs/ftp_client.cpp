@@ -123,6 +123,7 @@ bool XbFTP::iOpen() {
 bool XbFTP::open(Opt<std::uint32_t> flags) {
   close();
   if (!iOpen()) return false;
+  silence_.setSite(address.value_or("") + ":" + std::to_string(port));
   if (isSendable(address) && std::in_range<INTERNET_PORT>(port) && !hasLineBreak(userid) &&
       !hasLineBreak(password)) {
     const auto connection = std::make_shared<HINTERNET>();
@@ -157,12 +158,14 @@ XbFTP::~XbFTP() { endSession(); }
 
 void XbFTP::endSession() {
   if (!ftpHandle_ && !connHandle_) return;
-  silence_.run([connection = ftpHandle_.release(), session = connHandle_.release()] {
+  const auto closeBoth = [connection = ftpHandle_.release(), session = connHandle_.release()] {
     for (HINTERNET handle : {connection, session}) {
       if (handle) KRETO_WININET(InternetCloseHandle)(handle);
     }
     return true;
-  });
+  };
+  // Closing them waits for no server, and a frozen site has no thread left for it.
+  if (!silence_.run(closeBoth).ran) closeBoth();
 }
 
 bool XbFTP::hasLineBreak(const Opt<std::string>& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -38,6 +39,34 @@ bool spinUntil(Ready ready) {
   return true;
 }
 
+/// The calls of each site that were given up and have not returned, in the whole process.
+class HangingCalls {
+ public:
+  bool isFrozen(const std::string& site) {
+    const std::lock_guard lock(mutex_);
+    const auto found = counts_.find(site);
+    return found != counts_.end() && found->second >= kMostCallsLeftHanging;
+  }
+  void add(const std::string& site) {
+    const std::lock_guard lock(mutex_);
+    ++counts_[site];
+  }
+  void remove(const std::string& site) {
+    const std::lock_guard lock(mutex_);
+    if (--counts_[site] == 0) counts_.erase(site);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, int> counts_;
+};
+
+/// Never destroyed, since a hanging call may return while the process ends.
+HangingCalls& hangingCalls() {
+  static HangingCalls& calls = *new HangingCalls;
+  return calls;
+}
+
 }  // namespace
 
 /// Shared by the session and the thread, which outlives the session when a call holds it up. A
@@ -45,6 +74,7 @@ bool spinUntil(Ready ready) {
 struct SilenceLimit::Worker {
   enum Phase { Idle, Asked, Answered, Ending };
 
+  std::string site;
   std::function<bool()> call;
   bool wantsResponse = false;
   InternetReply reply;
@@ -96,7 +126,10 @@ struct SilenceLimit::Worker {
       self->reply = std::move(reply);
       Phase asked = Asked;
       // A caller that gave up has set Ending meanwhile, and nobody waits for the answer.
-      if (!self->phase.compare_exchange_strong(asked, Answered)) return;
+      if (!self->phase.compare_exchange_strong(asked, Answered)) {
+        hangingCalls().remove(self->site);
+        return;
+      }
       if (self->callerWaits) {
         const std::lock_guard lock(self->mutex);
         self->changed.notify_all();
@@ -128,7 +161,9 @@ SilenceLimit::~SilenceLimit() {
 InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse) {
   const std::lock_guard turn(turn_);
   if (!worker_) {
+    if (hangingCalls().isFrozen(site_)) return {.error = ERROR_INTERNET_TIMEOUT, .ran = false};
     worker_ = std::make_shared<Worker>();
+    worker_->site = site_;
     worker_->thread = std::thread(Worker::serve, worker_);
   }
   Worker& worker = *worker_;
@@ -139,9 +174,12 @@ InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse) 
     worker.phase = Worker::Idle;
     return std::move(worker.reply);
   }
+  // Counted before the thread may see that it was given up.
+  hangingCalls().add(site_);
   Worker::Phase asked = Worker::Asked;
   if (!worker.phase.compare_exchange_strong(asked, Worker::Ending)) {
     // The answer came just as the limit passed.
+    hangingCalls().remove(site_);
     worker.phase = Worker::Idle;
     return std::move(worker.reply);
   }

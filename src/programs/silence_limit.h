@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace kreto::programs {
 
@@ -15,6 +16,8 @@ struct InternetReply {
   unsigned long error = 0;
   /// The server's last reply, for a call that asks for it and after a failure.
   std::string response;
+  /// False when the call was not made, since its site counts as frozen.
+  bool ran = true;
 
   /// The number that begins `response`; 0 without one.
   int code() const;
@@ -28,6 +31,10 @@ struct InternetReply {
 /// is given up.
 inline constexpr std::chrono::seconds kSilenceLimit{60};
 
+/// A site with this many calls that were given up and have not returned yet counts as frozen. Its
+/// sessions start no further thread, and their calls fail at once until one of those returns.
+inline constexpr int kMostCallsLeftHanging = 3;
+
 /// A thread of its own that makes the calls of one session in turn, so that a call can be given up
 /// after `kSilenceLimit`. A call that is given up goes on alone with its thread, so it must own
 /// whatever it touches; closing the handles that it uses ends it where Windows can. The next call
@@ -39,6 +46,9 @@ class SilenceLimit {
   SilenceLimit(const SilenceLimit&) = delete;
   SilenceLimit& operator=(const SilenceLimit&) = delete;
 
+  /// The server that the calls go to, by which calls left hanging are counted.
+  void setSite(std::string site) { site_ = std::move(site); }
+
   /// Callers of several threads take turns.
   InternetReply run(std::function<bool()> call, bool wantsResponse = false);
 
@@ -47,6 +57,7 @@ class SilenceLimit {
 
   std::mutex turn_;
   std::shared_ptr<Worker> worker_;
+  std::string site_;
 };
 
 }  // namespace kreto::programs

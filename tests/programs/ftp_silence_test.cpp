@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <tlhelp32.h>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -53,6 +57,24 @@ void runSideBySide(std::vector<Call>& calls, const std::vector<FtpSite>& sites) 
   for (std::thread& thread : threads) thread.join();
 }
 
+int threadsOfThisProgram() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry{.dwSize = sizeof(THREADENTRY32)};
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
+}
+
+template <class Work>
+seconds timed(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - start);
+}
+
 // The server's last word on a store comes later than Windows waits for it, and the session cannot
 // tell what the next reply answers.
 TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
@@ -67,6 +89,7 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   writeFile(sites[4].path("slow"), slow);
   for (const char* local : {"g.bin", "r.bin", "s.bin"}) writeFile(local, "old");
 
+  const int threadsBefore = threadsOfThisProgram();
   Value missingDeleted, folderMade;
   std::vector<Call> calls = {{"getFile", "silent", "g.bin"},
                              {"recvFile", "silent", "r.bin"},
@@ -97,6 +120,12 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   for (const int i : {5, 6}) EXPECT_TRUE(readFile(sites[i].path("a.bin")) == small);
   EXPECT_EQ(missingDeleted, false);
   EXPECT_EQ(folderMade, exists(sites[5].path("d")));
+
+  // The four silent calls hang for good, and the server counts as frozen.
+  EXPECT_LE(threadsOfThisProgram(), threadsBefore + 4);
+  const auto ftp = newFtp(FtpSite::address(), sites[4].user(), FtpSite::kPassword);
+  EXPECT_LT(timed([&] { EXPECT_EQ(ftp->send("open"), false); }), seconds(5));
+  EXPECT_LE(threadsOfThisProgram(), threadsBefore + 4);
 }
 
 std::vector<std::string> namesOf(const Value& listing) {
