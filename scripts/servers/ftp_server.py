@@ -8,6 +8,8 @@ holds the number of the user's open connections. Words in names bring faults abo
   a file with "aborted"  the same, but the server says so and goes on serving
   a file with "grown"    it gets longer between being listed and being sent
   a file with "slow"     it is sent at about a kilobyte a second
+  a file with "dribble"  a store of it is read at a kilobyte every DRIBBLE_PAUSE seconds for its
+                         first DRIBBLE_TIME seconds, and then at full speed
   a file with "unlisted" it is left out of listings
   a user with "strict"   cannot rename a file onto an existing one
   a user with "norename" cannot rename at all, but may delete and store
@@ -32,6 +34,7 @@ import collections
 import logging
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -45,7 +48,10 @@ SLOW_BYTES = 1024
 # Longer than Windows waits for a reply, shorter than the library waits.
 LATE_REPLY = 45
 NAME_LIMIT = 255
-FAULTS = ("lost", "aborted", "full", "silent", "slow")
+DRIBBLE_PAUSE = 20
+# Longer than the library waits for a silent server.
+DRIBBLE_TIME = 65
+FAULTS = ("lost", "aborted", "full", "silent", "slow", "dribble")
 RESPONSES = {
     "aborted": ("426 Transfer aborted.", logging.debug),
     "full": ("452 Insufficient storage space.", logging.debug),
@@ -118,19 +124,41 @@ class Transfer(ThrottledDTPHandler):
         if self.fault() == "slow":
             self.write_limit = SLOW_BYTES
             return super().send(data[:SLOW_BYTES])
-        if not self.fault():
+        if self.fault() in (None, "dribble"):
             return super().send(data)
         super().send(data[:BYTES_BEFORE_BREAK])
         self.break_off()
         return 0
 
     def handle_read(self):
-        if self.fault() in (None, "slow"):
+        if self.fault() == "dribble" and self.dribbles():
+            return self.dribble()
+        if self.fault() in (None, "slow", "dribble"):
             return super().handle_read()
         self.file_obj.write(self.socket.recv(BYTES_BEFORE_BREAK))
         self.break_off()
 
     handle_read_event = handle_read
+
+    def dribbles(self):
+        if not hasattr(self, "dribble_start"):
+            self.dribble_start = time.monotonic()
+        return time.monotonic() - self.dribble_start < DRIBBLE_TIME
+
+    def dribble(self):
+        data = self.socket.recv(SLOW_BYTES)
+        if not data:
+            return self.handle_close()
+        # Written at once, so that the file's length shows what was read.
+        self.file_obj.write(data)
+        self.file_obj.flush()
+        self.del_channel()
+
+        def resume():
+            if not self._closed:
+                self.add_channel(events=self.ioloop.READ)
+
+        self.ioloop.call_later(DRIBBLE_PAUSE, resume)
 
     def close(self):
         session = self.cmd_channel

@@ -176,8 +176,9 @@ bool XbFTP::isSendable(const Opt<std::string>& text) {
   return text && !isBlank(*text) && !hasLineBreak(text);
 }
 
-InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse) {
-  InternetReply reply = silence_.run(std::move(call), wantsResponse);
+InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse,
+                         const std::function<bool()>& progress) {
+  InternetReply reply = silence_.run(std::move(call), wantsResponse, progress);
   // A reply that comes late would be taken for the answer to the next command.
   if (reply.timedOut()) endSession();
   return reply;

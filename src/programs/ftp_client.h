@@ -32,7 +32,9 @@ struct RemoteEntry {
 /// One FTP session: `new`, `open`, any commands and transfers, `close`. Nothing here shows a box.
 /// A command is false when the server refuses it or there is no connection. With a blank name, or
 /// one that holds a line break, it is false and nothing is sent. Any call that hears nothing from
-/// the server for `kSilenceLimit` fails, and the session is then closed.
+/// the server for `kSilenceLimit` fails, and the session is then closed; so it is after a reply
+/// that answers an earlier command, which Windows may read when the server's last word on a
+/// transfer came late.
 class XbFTP : public Object {
  public:
   static const Class& staticClass();
@@ -65,15 +67,19 @@ class XbFTP : public Object {
   /// A raw command that needs no data connection.
   bool sendCommand(const Opt<std::string>& command);
 
-  /// Fetches a whole file. An existing local file is replaced only by a complete one, whose length
-  /// is the one the server gives for the file, and not at all when `overwrite` (default true) is
-  /// false. It also removes what earlier fetches of that file that were broken off left beside it.
+  /// Fetches a whole file. An existing local file is replaced only by a complete one, and not at
+  /// all when `overwrite` (default true) is false. In binary mode its length is the one the server
+  /// gives for the file: its answer to SIZE, its listing, or its reply as the transfer starts. In
+  /// text mode (`flags` 1), where line ends change on the way, it is one that the server says it
+  /// sent whole. It also removes what earlier fetches of that file that were broken off left beside it.
   /// `attributes` and `flags` are Windows' own, default 0.
   bool getFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                Opt<bool> overwrite = {}, Opt<std::uint32_t> attributes = {},
                Opt<std::uint32_t> flags = {});
-  /// Stores a whole file under that name; true once the server holds all of it. A local file that
-  /// another program has open for writing is not sent. `flags` are Windows' transfer flags,
+  /// Stores a whole file under that name; true once the server holds all of it, by its answer to
+  /// SIZE or its listing, and in text mode once it says that it took all. Should its last word come
+  /// so late that it closes the session, that word alone counts. A local file that another program
+  /// has open for writing is not sent. `flags` are Windows' transfer flags,
   /// default 0.
   bool putFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                Opt<std::uint32_t> flags = {});
@@ -94,8 +100,10 @@ class XbFTP : public Object {
   /// hosts.
   bool wasRefused() const { return refused_; }
   /// Runs one call of Windows' internet library on this session within the silence limit, and
-  /// ends the session when it is given up. Not for hosts.
-  InternetReply ask(std::function<bool()> call, bool wantsResponse = false);
+  /// ends the session when it is given up. `progress` is as `SilenceLimit::run` takes it. Not for
+  /// hosts.
+  InternetReply ask(std::function<bool()> call, bool wantsResponse = false,
+                    const std::function<bool()>& progress = {});
 
   /// Stores a file in blocks of 1024 bytes. The outcome is told only to `notify`, a code block or a
   /// window, in the array of transfer_progress.h. A failing step gets `tries` tries (default 3).
@@ -103,7 +111,7 @@ class XbFTP : public Object {
   XbFTP& sendFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                   const Value& notify, Opt<int> tries = {});
   /// Fetches a file in the same way. An existing local file is replaced only by a complete one, of
-  /// the length that the server gives for the file.
+  /// the length that the server gives for the file, as `getFile` takes it in binary mode.
   XbFTP& recvFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                   const Value& notify, Opt<int> tries = {});
 

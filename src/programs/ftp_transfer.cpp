@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -45,7 +46,9 @@ class RemoteFile {
   static constexpr TransferStatus kReadFailed = RemoteReadFailed;
   static constexpr TransferStatus kWriteFailed = RemoteWriteFailed;
 
-  RemoteFile(XbFTP& ftp, HINTERNET file) : ftp_(ftp), file_(file) {}
+  /// `progress` tells whether the server still takes what a write waits to hand over.
+  RemoteFile(XbFTP& ftp, HINTERNET file, std::function<bool()> progress = {})
+      : ftp_(ftp), file_(file), progress_(std::move(progress)) {}
 
   /// 0 when the server has no more; nothing after a failure.
   Opt<size_t> read(std::span<char> buffer) {
@@ -63,10 +66,12 @@ class RemoteFile {
   bool write(std::string_view& bytes) {
     while (!bytes.empty()) {
       const auto block = std::make_shared<Block>(bytes);
-      const InternetReply reply = ftp_.ask([block, file = file_] {
-        return KRETO_WININET(InternetWriteFile)(
-            file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
-      });
+      const InternetReply reply = ftp_.ask(
+          [block, file = file_] {
+            return KRETO_WININET(InternetWriteFile)(
+                file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
+          },
+          /*wantsResponse=*/false, progress_);
       if (!reply.succeeded || block->count == 0) return false;
       bytes.remove_prefix(block->count);
     }
@@ -88,6 +93,48 @@ class RemoteFile {
 
   XbFTP& ftp_;
   HINTERNET file_;
+  std::function<bool()> progress_;
+};
+
+/// Whether the server still takes an upload, by the length of the file as a session of its own
+/// sees it. Windows hands a write over only once the server has read a good part of what waits,
+/// so a server that reads slowly would look silent.
+class UploadWatch {
+ public:
+  /// `folder` is the one the upload goes to, as the server names it.
+  UploadWatch(const XbFTP& ftp, std::string folder, std::string remote)
+      : ftp_(ftp), folder_(std::move(folder)), remote_(std::move(remote)) {}
+
+  bool sawProgress() {
+    if (!watcher_ && !startWatcher()) return false;
+    const Opt<std::int64_t> length = watcher_->remoteLength(remote_);
+    // The first look only finds where the upload stands.
+    const bool grew = length && seen_ && *length > *seen_;
+    if (length) seen_ = length;
+    return grew;
+  }
+
+  std::function<bool()> asProgress() {
+    return [this] { return sawProgress(); };
+  }
+
+ private:
+  bool startWatcher() {
+    if (triedWatcher_) return false;
+    triedWatcher_ = true;
+    auto watcher = std::make_unique<XbFTP>();
+    watcher->init(ftp_.address, ftp_.userid, ftp_.password, ftp_.proxy, ftp_.port);
+    if (!watcher->open() || !watcher->setCurrentDirectory(folder_)) return false;
+    watcher_ = std::move(watcher);
+    return true;
+  }
+
+  const XbFTP& ftp_;
+  std::string folder_;
+  std::string remote_;
+  std::unique_ptr<XbFTP> watcher_;
+  bool triedWatcher_ = false;
+  Opt<std::int64_t> seen_;
 };
 
 /// This computer's end of a transfer, with the same two steps.
@@ -215,11 +262,12 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
   FileStream source(local.value_or(""), FileStream::Mode::Read);
   const Opt<std::int64_t> size = source.size();
   if (!size) return LocalFileNotOpened;
+  UploadWatch watch(*this, getCurrentDirectory(), remote.value_or(""));
   DataHandle target = ftpOpenFile(remote, GENERIC_WRITE);
   if (!target) return RemoteFileNotOpened;
 
-  const TransferStatus status =
-      BlockCopy(progress, tries).run(LocalFile(source), RemoteFile(*this, target.get()), *size);
+  const TransferStatus status = BlockCopy(progress, tries).run(
+      LocalFile(source), RemoteFile(*this, target.get(), watch.asProgress()), *size);
   const bool ended = target.close();
   if (status != Complete) return status;
   return holdsWhole(*this, *remote, *size, ended) ? Complete : RemoteWriteFailed;
@@ -278,10 +326,11 @@ bool XbFTP::storeWhole(const std::string& local, const std::string& remote, std:
   const Opt<std::int64_t> size = source.size();
   refused_ = false;
   if (!size) return false;
+  UploadWatch watch(*this, getCurrentDirectory(), remote);
   DataHandle file = ftpOpenFile(remote, GENERIC_WRITE, flags);
   if (!file) return false;
 
-  RemoteFile target(*this, file.get());
+  RemoteFile target(*this, file.get(), watch.asProgress());
   std::vector<char> block(kWholeFileBlock);
   for (size_t count; (count = source.read(block)) > 0;) {
     std::string_view bytes(block.data(), count);

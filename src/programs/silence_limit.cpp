@@ -16,6 +16,8 @@ namespace {
 /// A transfer makes a call for every block. Handing each over with a wait of the system costs
 /// several times the call itself, so each side first looks for the other's answer for this long.
 constexpr auto kSpin = std::chrono::microseconds(200);
+/// How often a waiting call asks whether the server still works on it.
+constexpr auto kProgressCheck = std::chrono::seconds(20);
 
 std::string lastResponse() {
   DWORD error = 0;
@@ -95,7 +97,7 @@ struct SilenceLimit::Worker {
 
   /// Waits for any of the phases; false when `limit` passed first. Without a limit it waits for
   /// good.
-  bool await(std::atomic<bool>& waits, std::optional<std::chrono::seconds> limit,
+  bool await(std::atomic<bool>& waits, std::optional<std::chrono::steady_clock::duration> limit,
              std::initializer_list<Phase> phases) {
     const auto reached = [&] {
       const Phase now = phase;
@@ -158,7 +160,8 @@ SilenceLimit::~SilenceLimit() {
   worker_->thread.join();
 }
 
-InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse) {
+InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
+                               const std::function<bool()>& progress) {
   const std::lock_guard turn(turn_);
   if (!worker_) {
     if (hangingCalls().isFrozen(site_)) return {.error = ERROR_INTERNET_TIMEOUT, .ran = false};
@@ -170,9 +173,19 @@ InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse) 
   worker.call = std::move(call);
   worker.wantsResponse = wantsResponse;
   worker.moveTo(Worker::Asked, worker.workerWaits);
-  if (worker.await(worker.callerWaits, kSilenceLimit, {Worker::Answered})) {
-    worker.phase = Worker::Idle;
-    return std::move(worker.reply);
+  using Clock = std::chrono::steady_clock;
+  for (Clock::time_point deadline = Clock::now() + kSilenceLimit;;) {
+    const Clock::duration left = std::max(deadline - Clock::now(), Clock::duration::zero());
+    if (worker.await(worker.callerWaits, progress ? std::min<Clock::duration>(left, kProgressCheck) : left,
+                     {Worker::Answered})) {
+      worker.phase = Worker::Idle;
+      return std::move(worker.reply);
+    }
+    if (progress && progress()) {
+      deadline = Clock::now() + kSilenceLimit;
+    } else if (Clock::now() >= deadline) {
+      break;
+    }
   }
   // Counted before the thread may see that it was given up.
   hangingCalls().add(site_);

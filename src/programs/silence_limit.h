@@ -49,8 +49,11 @@ class SilenceLimit {
   /// The server that the calls go to, by which calls left hanging are counted.
   void setSite(std::string site) { site_ = std::move(site); }
 
-  /// Callers of several threads take turns.
-  InternetReply run(std::function<bool()> call, bool wantsResponse = false);
+  /// Callers of several threads take turns. While the call waits, `progress` tells now and then
+  /// whether the server has shown since it was last asked that it still works on the call, and each
+  /// time it has, the call gets the whole limit again.
+  InternetReply run(std::function<bool()> call, bool wantsResponse = false,
+                    const std::function<bool()>& progress = {});
 
  private:
   struct Worker;

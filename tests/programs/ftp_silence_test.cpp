@@ -76,15 +76,16 @@ seconds timed(Work work) {
 }
 
 // The server's last word on a store comes later than Windows waits for it, and the session cannot
-// tell what the next reply answers.
+// tell what the next reply answers. Another server takes a store slowly.
 TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   setTimeLimit(kSilence * 3);
   writeFile("big", std::string(30'000'000, 'x'));
   const std::string slow = sampleBytes(70'000);
   const std::string small = sampleBytes(5000);
   writeFile("small", small);
-  const std::vector<FtpSite> sites = {FtpSite(), FtpSite(), FtpSite(),    FtpSite(),
-                                      FtpSite(), FtpSite("late"), FtpSite("late")};
+  const std::vector<FtpSite> sites = {FtpSite(),       FtpSite(),       FtpSite(),
+                                      FtpSite(),       FtpSite(),       FtpSite("late"),
+                                      FtpSite("late"), FtpSite(),       FtpSite()};
   for (const int i : {0, 1}) writeFile(sites[i].path("silent"), sampleBytes(100'000));
   writeFile(sites[4].path("slow"), slow);
   for (const char* local : {"g.bin", "r.bin", "s.bin"}) writeFile(local, "old");
@@ -101,7 +102,9 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
                                 missingDeleted = ftp.send("deleteFile", "nothere.bin");
                                 folderMade = ftp.send("createDirectory", "d");
                               }},
-                             {"sendFile", "small", "a.bin"}};
+                             {"sendFile", "small", "a.bin"},
+                             {"putFile", "big", "dribble"},
+                             {"sendFile", "big", "dribble"}};
   runSideBySide(calls, sites);
   const Value expected[] = {false, 20, false, 24};
   for (int i = 0; i < 4; ++i) {
@@ -118,6 +121,11 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   EXPECT_EQ(calls[6].result, kComplete);
   EXPECT_GT(calls[5].took, seconds(30)) << "the last word came too early to tell";
   for (const int i : {5, 6}) EXPECT_TRUE(readFile(sites[i].path("a.bin")) == small);
+  // The server reads them slowly for longer than the limit.
+  EXPECT_EQ(calls[7].result, true);
+  EXPECT_EQ(calls[8].result, kComplete);
+  for (const int i : {7, 8}) EXPECT_GT(calls[i].took, kSilence) << calls[i].method;
+
   EXPECT_EQ(missingDeleted, false);
   EXPECT_EQ(folderMade, exists(sites[5].path("d")));
 
