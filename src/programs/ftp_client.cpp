@@ -30,7 +30,8 @@ constexpr int kFileActionDone = 250;
 
 /// The digits that follow the code of a reply such as "213 LENGTH".
 std::string_view digitsOf(const InternetReply& reply) {
-  const std::string_view rest = std::string_view(reply.response).substr(std::min<size_t>(4, reply.response.size()));
+  const std::string_view rest =
+      std::string_view(reply.response).substr(std::min<size_t>(4, reply.response.size()));
   return rest.substr(0, std::ranges::find_if_not(rest, isDigit) - rest.begin());
 }
 

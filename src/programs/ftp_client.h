@@ -71,8 +71,8 @@ class XbFTP : public Object {
   /// all when `overwrite` (default true) is false. In binary mode its length is the one the server
   /// gives for the file: its answer to SIZE, its listing, or its reply as the transfer starts. In
   /// text mode (`flags` 1), where line ends change on the way, it is one that the server says it
-  /// sent whole. It also removes what earlier fetches of that file that were broken off left beside it.
-  /// `attributes` and `flags` are Windows' own, default 0.
+  /// sent whole. It also removes what earlier fetches of that file that were broken off left beside
+  /// it. `attributes` and `flags` are Windows' own, default 0.
   bool getFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                Opt<bool> overwrite = {}, Opt<std::uint32_t> attributes = {},
                Opt<std::uint32_t> flags = {});
@@ -147,7 +147,6 @@ class XbFTP : public Object {
     XbFTP* ftp_ = nullptr;
     void* handle_ = nullptr;
   };
-
 
   /// A line break would end the command, and what follows it would be another.
   static bool hasLineBreak(const Opt<std::string>& text);

@@ -266,8 +266,9 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
   DataHandle target = ftpOpenFile(remote, GENERIC_WRITE);
   if (!target) return RemoteFileNotOpened;
 
-  const TransferStatus status = BlockCopy(progress, tries).run(
-      LocalFile(source), RemoteFile(*this, target.get(), watch.asProgress()), *size);
+  const TransferStatus status =
+      BlockCopy(progress, tries)
+          .run(LocalFile(source), RemoteFile(*this, target.get(), watch.asProgress()), *size);
   const bool ended = target.close();
   if (status != Complete) return status;
   return holdsWhole(*this, *remote, *size, ended) ? Complete : RemoteWriteFailed;

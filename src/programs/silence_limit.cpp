@@ -142,8 +142,8 @@ struct SilenceLimit::Worker {
 
 int InternetReply::code() const {
   constexpr size_t kDigits = 3;
-  const bool numbered =
-      response.size() >= kDigits && std::all_of(response.begin(), response.begin() + kDigits, isDigit);
+  const bool numbered = response.size() >= kDigits &&
+                        std::all_of(response.begin(), response.begin() + kDigits, isDigit);
   return numbered ? std::stoi(response.substr(0, kDigits)) : 0;
 }
 
@@ -161,7 +161,7 @@ SilenceLimit::~SilenceLimit() {
 }
 
 InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
-                               const std::function<bool()>& progress) {
+                                const std::function<bool()>& progress) {
   const std::lock_guard turn(turn_);
   if (!worker_) {
     if (hangingCalls().isFrozen(site_)) return {.error = ERROR_INTERNET_TIMEOUT, .ran = false};
@@ -176,7 +176,8 @@ InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
   using Clock = std::chrono::steady_clock;
   for (Clock::time_point deadline = Clock::now() + kSilenceLimit;;) {
     const Clock::duration left = std::max(deadline - Clock::now(), Clock::duration::zero());
-    if (worker.await(worker.callerWaits, progress ? std::min<Clock::duration>(left, kProgressCheck) : left,
+    if (worker.await(worker.callerWaits,
+                     progress ? std::min<Clock::duration>(left, kProgressCheck) : left,
                      {Worker::Answered})) {
       worker.phase = Worker::Idle;
       return std::move(worker.reply);

@@ -83,9 +83,9 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   const std::string slow = sampleBytes(70'000);
   const std::string small = sampleBytes(5000);
   writeFile("small", small);
-  const std::vector<FtpSite> sites = {FtpSite(),       FtpSite(),       FtpSite(),
-                                      FtpSite(),       FtpSite(),       FtpSite("late"),
-                                      FtpSite("late"), FtpSite(),       FtpSite()};
+  const std::vector<FtpSite> sites = {FtpSite(),       FtpSite(), FtpSite(),
+                                      FtpSite(),       FtpSite(), FtpSite("late"),
+                                      FtpSite("late"), FtpSite(), FtpSite()};
   for (const int i : {0, 1}) writeFile(sites[i].path("silent"), sampleBytes(100'000));
   writeFile(sites[4].path("slow"), slow);
   for (const char* local : {"g.bin", "r.bin", "s.bin"}) writeFile(local, "old");
