@@ -21,7 +21,7 @@ holds the number of the user's open connections. Words in names bring faults abo
   a user with "nodelete" cannot delete
   a user with "tidy"     has what a failed store left deleted
   a user with "hushed"   gets no answer on a session once a store is done
-  a file ending "-cut"   a store under exactly that name breaks off, as with "lost"
+  a file ending "-cut"   a store under exactly that name breaks off, as with "aborted"
   a user with "nosize"   is refused SIZE, and told the length of a download as it starts
   a user with "busy"     has every rename answered "450", as if the file were in use
   a user with "late"     hears the end of a store LATE_REPLY seconds late, and nothing before it
@@ -99,7 +99,7 @@ class Transfer(ThrottledDTPHandler):
     def fault(self):
         name = os.path.basename(self.file_obj.name) if self.file_obj else ""
         if name.endswith("-cut"):
-            return "lost"
+            return "aborted"
         fault = next((word for word in FAULTS if word in name), None)
         if fault == "silent" and silenced.setdefault(self.cmd_channel.username, self) is not self:
             return None

@@ -78,8 +78,8 @@ Placing swapIn(XbFTP& ftp, const Neighbour& fresh, const std::string& remote) {
     ftp.deleteFile(old);
     return Placing::Done;
   }
-  // Should this fail as well, the old file lives on under the other name, which no upload removes
-  // while the file itself is missing.
+  // Should this fail as well, the old file lives on under the other name, which an upload removes
+  // only once a new file is in place.
   return ftp.renameFile(old, remote) ? Placing::OldFileKept : Placing::OldFileGone;
 }
 
@@ -122,9 +122,9 @@ class Uploader {
     if (placing == Placing::Done) {
       removeStaleNeighbours(*remote);
     } else if (placing == Placing::OldFileKept) {
-      // Without the old file, the neighbour holds the only whole copy, and stays.
       ftp_.deleteFile(fresh.name);
     }
+    // Else the neighbour holds the only whole copy, and stays.
   }
 
   bool isLost() const { return lost_; }
