@@ -4,7 +4,8 @@
 TESTS lists the names of the tests that the run was to run, a line each, and RESULTS is CTest's
 JUnit file of that run. For each platform that has tests among them, it prints how many passed,
 failed and did not run, then each test that did not run with the reason it gave, a line each. A
-listed test without a result counts as not run. It exits with 1 when a test failed.
+listed test without a result counts as not run. Where RESULTS cannot be read it says so in place of
+the counts. It exits with 1 when a test failed or the results could not be read.
 """
 
 import collections
@@ -34,19 +35,29 @@ def reason_of(case):
 
 
 def read_results(path):
-    """The test cases of the JUnit file by name; none where CTest did not write it."""
+    """The test cases of the JUnit file by name, and None with the reason where it cannot be read."""
     try:
         root = ElementTree.parse(path).getroot()
-    except (OSError, ElementTree.ParseError):
-        return {}
-    return {case.get("name", ""): case for case in root.iter("testcase")}
+    except OSError as error:
+        return None, error.strerror or str(error)
+    except ElementTree.ParseError as error:
+        return None, f"it is damaged ({error})"
+    return {case.get("name", ""): case for case in root.iter("testcase")}, None
 
 
 def main():
     tests, results, platforms = sys.argv[1], sys.argv[2], sys.argv[3:]
     with open(tests, encoding="utf-8") as listing:
         names = [line.strip() for line in listing if line.strip()]
-    cases = read_results(results)
+    cases, unreadable = read_results(results)
+    if unreadable:
+        listed = collections.Counter(name.split(".", 1)[0] for name in names)
+        for platform in platforms:
+            if listed[platform]:
+                tests_of = "its one test" if listed[platform] == 1 else f"its {listed[platform]} tests"
+                print(f"{platform}: how {tests_of} went is not known, as {results} could not be read: "
+                      f"{unreadable}")
+        return 1
     counts = collections.defaultdict(collections.Counter)
     not_run = collections.defaultdict(list)
     for name in names:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace kreto {
 namespace {
@@ -150,6 +151,15 @@ std::string toUtf8(std::string_view text) {
     add(0x80 | (code & 0x3F));
   }
   return bytes;
+}
+
+std::string hashDigitsOf(std::string_view text) {
+  // The 32-bit FNV-1a hash.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::string digits;
+  for (int i = 0; i < 8; ++i, hash >>= 4) digits += "0123456789abcdef"[hash & 0xf];
+  return digits;
 }
 
 }  // namespace kreto

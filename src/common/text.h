@@ -45,6 +45,10 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
+/// Eight hexadecimal digits of a 32-bit hash of the text: they tell apart two names that were cut
+/// to the same length.
+std::string hashDigitsOf(std::string_view text);
+
 /// A character that the code page lacks becomes '?'.
 wchar_t toWide(char c);
 char fromWide(wchar_t c);

@@ -31,8 +31,8 @@ const std::vector<tables::Field> kLayout = {
 
 std::string orDefault(const Opt<std::string>& file) { return file ? *file : defaultRegister(); }
 
-Table& useRegister(const std::string& file) {
-  return tables::use(file, {.alias = "SERVER", .exclusive = true});
+Table& useRegister(const std::string& file, bool exclusive = true) {
+  return tables::use(file, {.alias = "SERVER", .exclusive = exclusive});
 }
 
 std::string textOf(Table& table, const char* field) { return toText(table.get(field)); }
@@ -51,10 +51,11 @@ bool hasOldLayout(const std::string& file) {
 void rebuildBeside(const std::string& path, const std::string& copy) {
   failAfterUnwinding([&] {
     Replacement rebuilt(path);
-    tables::create(rebuilt.path(), kLayout);
+    tables::createInto(rebuilt.path(), kLayout);
     {
       const BorrowedArea area;
-      useRegister(rebuilt.path()).appendFrom(copy);
+      // Its `Replacement` holds it, and nobody else knows its name.
+      useRegister(rebuilt.path(), /*exclusive=*/false).appendFrom(copy);
       tables::flushAll();
       tables::close();
     }

@@ -311,7 +311,6 @@ bool XbFTP::getFile(const Opt<std::string>& remote, const Opt<std::string>& loca
   if (!isSendable(remote) || !isSendable(local)) return false;
   if (!overwrite.value_or(true) && fileExists(*local)) return false;
 
-  removeDownloadLeftovers(*local);
   Replacement replacement(*local, kDownloadMark);
   if (!fetchWhole(*remote, replacement.path(), flags.value_or(0)) || !replacement.commit()) {
     return false;

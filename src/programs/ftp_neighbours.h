@@ -25,8 +25,5 @@ bool isRemoteNeighbourOf(const std::string& name, const std::string& remote);
 
 /// The mark of the neighbours of a local file that a download writes.
 inline constexpr char kDownloadMark[] = "ftp";
-/// Removes the neighbours that earlier downloads left beside `local`. A download that is still
-/// writing one holds it open, and so keeps it.
-void removeDownloadLeftovers(const std::string& local);
 
 }  // namespace kreto::programs

@@ -277,9 +277,8 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
 TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
                                     TransferProgress& progress, Opt<int> tries) {
   if (!isSendable(local) || !isReplaceable(*local)) return LocalFileNotOpened;
-  removeDownloadLeftovers(*local);
   Replacement replacement(*local, kDownloadMark);
-  FileStream target(replacement.path(), FileStream::Mode::WriteNew);
+  FileStream target(replacement.path(), FileStream::Mode::WriteExisting);
   if (!target.isOpen()) return LocalFileNotOpened;
   Opt<std::int64_t> size = remoteLength(remote);
   std::string announcement;
@@ -301,7 +300,7 @@ TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<st
 bool XbFTP::fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags) {
   const bool text = isText(flags);
   Opt<std::int64_t> size = text ? Opt<std::int64_t>() : remoteLength(remote);
-  FileStream target(path, FileStream::Mode::WriteNew);
+  FileStream target(path, FileStream::Mode::WriteExisting);
   std::string announcement;
   DataHandle file = ftpOpenFile(remote, GENERIC_READ, flags, &announcement);
   if (!size) size = announcedLength(announcement);

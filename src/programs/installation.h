@@ -4,19 +4,27 @@
 // returns only after it has told the user why nothing was started.
 
 #include <string>
+#include <string_view>
 
 #include "common/value.h"
 
 namespace kreto::programs {
 
+/// Whether the update programs and archives may have this name.
+bool isInstallable(std::string_view fileName);
+
+/// Whether an install of the archive `fileName` began and did not finish. The program folder then
+/// holds `fileName` with ".INSTALACIJA" added, until an install of it is whole.
+bool isInstallUnfinished(std::string_view fileName);
+
 /// Runs the update program `fileName` of the program folder, by way of START.CMD, once the calling
 /// program has ended. `path` is not used.
 void RUNSHELL_ADMIN1(const Value& path, Opt<std::string> fileName);
 
-/// Unpacks the archive `fileName` of the program folder into its sub-folder DOPUNA, by way of
-/// DOPUNA_UNZIP.CMD and the folder's 7za.exe, once the calling program has ended. Only when the
-/// whole archive is unpacked do its files take the places of the program's own; otherwise the
-/// program folder stays as it was and DOPUNA goes. `path` is not used.
+/// Unpacks the archive `fileName` of the program folder, by way of DOPUNA_UNZIP.CMD and the
+/// folder's 7za.exe, once the calling program has ended: into the program folder, where its files
+/// take the places of the program's own, and into the sub-folder DOPUNA, which keeps a copy. Either
+/// every file of the archive is in place or the program folder stays as it was. `path` is not used.
 void RUNSHELL_ADMIN2(const Value& path, Opt<std::string> fileName);
 
 /// Starts `program` in the program folder, which stays the current one. When Windows refuses, the

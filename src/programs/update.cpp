@@ -83,9 +83,11 @@ Opt<Offer> askForOffer(const Update& update) {
   return {};
 }
 
+/// An update whose install did not finish is not current, whatever its date.
 void showComparison(const Update& update, Date published) {
   const Opt<FileEntry> local = fileExists(update.path) ? findEntry(update.path) : std::nullopt;
-  const bool isCurrent = local && local->lastWrite.date >= published;
+  const bool isUnfinished = isInstallUnfinished(update.name);
+  const bool isCurrent = local && local->lastWrite.date >= published && !isUnfinished;
   Lines lines = {"Nemate u računaru Dopunu Programa:", kIndent + update.name,
                  "Datum Dopune koja se preuzima je: " + published.text()};
   if (local) {
@@ -93,6 +95,7 @@ void showComparison(const Update& update, Date published) {
              "Datum Dopune koja je u ovom računaru je: " + local->lastWrite.date.text(),
              "Datum Dopune koju je moguće preuzeti je: " + published.text()};
   }
+  if (isUnfinished) lines.push_back("Prethodna instalacija ove Dopune Programa nije završena");
   lines.push_back(isCurrent ? "VEĆ IMATE ZADNJU DOPUNU PROGRAMA"
                             : "PREUZMITE ZADNJU DOPUNU PROGRAMA");
   messages::C__PROCITAJ(
@@ -130,6 +133,11 @@ Download download(const Update& update, const Offer& offer) {
   return Download::Failed;
 }
 
+/// Whether the download of that name is installed after it.
+bool isInstalled(const std::string& name) {
+  return upper(name).ends_with("ZIP") || upper(name).ends_with("EXE");
+}
+
 void install(const Update& update) {
   showOutcome({"PREUZIMANJE Dopune Programa", kIndent + update.name,
                "u računar je uspešno završeno", " ", "RESTARTUJTE PROGRAM"},
@@ -150,7 +158,7 @@ Opt<bool> HTTP_PREUZMI_ZADNJU_VERZIJU_PROGRAMA(Opt<std::string> address) {
   Update update{.address = address.value_or("")};
   update.name = fileNameIn(update.address);
   update.path = environment::inProgramFolder(update.name);
-  if (!isBareFileName(update.name)) {
+  if (!isBareFileName(update.name) || (isInstalled(update.name) && !isInstallable(update.name))) {
     showError({"Naziv fajla Dopune Programa nije dozvoljen:",
                kIndent + fileNameIn(withoutPassword(update.address))},
               kRefusalTitle);

@@ -97,10 +97,16 @@ TEST(Register, OfTheOldLayoutIsRebuiltOnlyOnceItsCopyIsMade) {
   EXPECT_EQ(readFile(kRegister), old);
 
   setReadOnly("server_stari.dbf", false);
+  // What a killed rebuild left, and what one that still runs is writing.
+  writeFile(kRegister + ".~4242", "killed");
+  writeFile(kRegister + ".~77", "running");
   {
+    const HeldFile running(kRegister + ".~77");
     const User user([](Desktop& desktop) { answerBox(desktop, {"SERVIS", "SERVER IZMENJEN"}); });
     CREATE_SERVER_IZMENI();
   }
+  EXPECT_FALSE(exists(kRegister + ".~4242"));
+  EXPECT_TRUE(exists(kRegister + ".~77"));
   CREATE_SERVER_IZMENI();
   EXPECT_EQ(readFile("server_stari.dbf"), old);
   EXPECT_EQ(storedLocation(), "E:\\PRVA|07|Čelik|0000|00");

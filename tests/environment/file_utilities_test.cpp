@@ -91,20 +91,10 @@ TEST(FolderRemoval, NeverTouchesARootOrTakesNoNameForOne) {
   }
 }
 
-/// Wine neither makes nor removes links, but it shows those of the system under it as Windows' own.
-void linkFolder(const std::string& folder, const std::string& name, const std::string& target) {
-  STARTUPINFOW startup{.cb = sizeof startup};
-  PROCESS_INFORMATION started;
-  std::wstring command = toWide("ln -s " + target + " " + name);
-  ASSERT_TRUE(CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             toWide(folder).c_str(), &startup, &started));
-  waitUntil([&] { return exists(folder + "\\" + name); }, "the link");
-}
-
 TEST(FolderRemoval, NeverFollowsALink) {
   writeFile("E:\\BOOKS\\KUPCI.DBF");
   makeFolder("E:\\F");
-  linkFolder("E:\\F", "LINK", "../BOOKS");
+  makeLink("E:\\F", "LINK", "../BOOKS");
   REMOVE_FOLDER("E:\\F\\LINK\\");
   REMOVE_FOLDER("E:\\F");
   EXPECT_TRUE(exists("E:\\BOOKS\\KUPCI.DBF"));

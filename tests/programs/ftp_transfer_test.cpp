@@ -1,8 +1,10 @@
 #include <kreto/gui.h>
+#include <windows.h>
 
 #include <thread>
 
 #include "ftp_fixture.h"
+#include "support/encoding.h"
 #include "support/values.h"
 
 namespace kreto::test {
@@ -174,6 +176,22 @@ TEST_F(FtpTransfer, TheHostMayBreakItOff) {
 
   last = 4;
   EXPECT_EQ(transfer("recvFile", "a.bin", "down.bin"), 1) << "after the last block";
+  EXPECT_TRUE(readFile("down.bin") == content);
+}
+
+// As another program's clean-up would try while the download is under way.
+TEST_F(FtpTransfer, NobodyRemovesADownloadWhileItIsWritten) {
+  writeFile(site.path("a.bin"), content);
+  std::vector<std::string> removed;
+  onReport = [&] {
+    for (const std::string& name : namesIn(kProgramFolder)) {
+      if (name.starts_with("down.bin.~") && DeleteFileW(toUtf16(name).c_str())) {
+        removed.push_back(name);
+      }
+    }
+  };
+  EXPECT_EQ(transfer("recvFile", "a.bin", "down.bin"), 1);
+  EXPECT_THAT(removed, IsEmpty());
   EXPECT_TRUE(readFile("down.bin") == content);
 }
 

@@ -2,6 +2,7 @@
 #include <kreto/kreto.h>
 #include <kreto/system.h>
 
+#include "installs.h"
 #include "support/files.h"
 #include "support/host.h"
 #include "support/user.h"
@@ -62,6 +63,101 @@ TEST(Installation, TheUpdateProgramRunsInTheProgramFolderAfterTheCallerHasEnded)
     waitForFile(folder + "\\updated");
     EXPECT_EQ(readFile(folder + "\\updated"), "after the end");
   }
+}
+
+/// A program folder on the second drive, with the extractor and an update that brings A.EXE and
+/// B.DLL anew and C.TXT besides.
+class ArchiveInstallation : public Test {
+ protected:
+  void SetUp() override {
+    duplicateFile(environmentVariable("KRETO_EXTRACTOR"), kFolder + "\\7za.exe");
+    for (const char* name : {"A.EXE", "B.DLL", "C.TXT"}) {
+      writeFile("E:\\NOVO\\" + std::string(name), std::string("new ") + name);
+    }
+    makeArchive(kFolder + "\\dopuna.zip",
+                {"E:\\NOVO\\A.EXE", "E:\\NOVO\\B.DLL", "E:\\NOVO\\C.TXT"});
+    writeFile(kFolder + "\\A.EXE", "old A.EXE");
+    writeFile(kFolder + "\\B.DLL", "old B.DLL");
+  }
+
+  static void install() {
+    Host host("installer", {.path = kFolder + "\\PLATE.EXE",
+                            .arguments = {"RUNSHELL_ADMIN2", "dopuna.zip"},
+                            .folder = "E:\\"});
+    EXPECT_EQ(host.readLine(), "ending in E:\\");
+    host.writeLine("");
+    EXPECT_EQ(host.wait(), 0);
+    waitForWhatItStarted(host);
+  }
+
+  /// What the files A.EXE, B.DLL and C.TXT hold.
+  static std::vector<std::string> program() {
+    std::vector<std::string> contents;
+    for (const char* name : {"A.EXE", "B.DLL", "C.TXT"}) {
+      const std::string path = kFolder + "\\" + name;
+      contents.push_back(exists(path) ? readFile(path) : "");
+    }
+    return contents;
+  }
+
+  inline static const std::string kFolder = "E:\\PAKET";
+  const std::vector<std::string> oldProgram = {"old A.EXE", "old B.DLL", ""};
+  const std::vector<std::string> newProgram = {"new A.EXE", "new B.DLL", "new C.TXT"};
+};
+
+TEST_F(ArchiveInstallation, EveryFileOrNone) {
+  writeFile(kFolder + "\\DOPUNA\\STARO.TXT", "an earlier copy");
+  const std::string archive = readFile(kFolder + "\\dopuna.zip");
+  const auto expectOld = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(program(), oldProgram);
+    EXPECT_THAT(namesIn(kFolder),
+                UnorderedElementsAre("7za.exe", "A.EXE", "B.DLL", "DOPUNA", "DOPUNA_UNZIP.CMD",
+                                     "PLATE.EXE", "dopuna.zip", "dopuna.zip.INSTALACIJA", "ended"));
+    EXPECT_THAT(namesIn(kFolder + "\\DOPUNA"), ElementsAre("STARO.TXT"));
+  };
+  {
+    const HeldFile held(kFolder + "\\B.DLL");
+    install();
+  }
+  expectOld("a held program file");
+
+  writeFile(kFolder + "\\dopuna.zip", archive.substr(0, archive.size() - 100));
+  install();
+  expectOld("a damaged archive");
+  writeFile(kFolder + "\\dopuna.zip", archive);
+
+  // A run that was ended half-way through its moves.
+  makeFolder(kFolder + "\\DOPUNA_UNZIP");
+  makeFolder(kFolder + "\\DOPUNA_UNZIP\\NOVO");
+  writeFile(kFolder + "\\DOPUNA_UNZIP\\STARO\\B.DLL", "old B.DLL");
+  writeFile(kFolder + "\\B.DLL", "new B.DLL");
+  writeFile(kFolder + "\\DOPUNA_UNZIP\\DODATO\\C.TXT");
+  writeFile(kFolder + "\\C.TXT", "new C.TXT");
+  {
+    const HeldFile held(kFolder + "\\A.EXE");
+    install();
+  }
+  expectOld("what a killed install left, and a held file");
+
+  setReadOnly(kFolder + "\\A.EXE");
+  install();
+  EXPECT_EQ(program(), newProgram);
+  EXPECT_THAT(namesIn(kFolder),
+              UnorderedElementsAre("7za.exe", "A.EXE", "B.DLL", "C.TXT", "DOPUNA",
+                                   "DOPUNA_UNZIP.CMD", "PLATE.EXE", "dopuna.zip", "ended"));
+  EXPECT_THAT(namesIn(kFolder + "\\DOPUNA"), ElementsAre("A.EXE", "B.DLL", "C.TXT", "STARO.TXT"));
+  EXPECT_EQ(readFile(kFolder + "\\DOPUNA\\C.TXT"), "new C.TXT");
+}
+
+TEST_F(ArchiveInstallation, APlainFileNamedDopunaIsKept) {
+  writeFile(kFolder + "\\DOPUNA", "a file of the user's");
+  install();
+  EXPECT_EQ(program(), newProgram);
+  EXPECT_EQ(readFile(kFolder + "\\DOPUNA"), "a file of the user's");
+  // Without its copy the install is not whole, and the next check of the update says so.
+  EXPECT_TRUE(exists(kFolder + "\\dopuna.zip.INSTALACIJA"));
+  EXPECT_FALSE(exists(kFolder + "\\DOPUNA_UNZIP"));
 }
 
 TEST(Installation, WithoutTheExtractorNothingIsWritten) {

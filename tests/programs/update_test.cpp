@@ -1,10 +1,7 @@
-#include <windows.h>
-// After windows.h
-#include <tlhelp32.h>
-
 #include <kreto/system.h>
 
 #include "dialogue.h"
+#include "installs.h"
 #include "support/boxes.h"
 #include "support/files.h"
 #include "support/host.h"
@@ -85,27 +82,8 @@ TEST_F(Update, AnArchiveReplacesTheProgramThatWasRunning) {
   }
 }
 
-/// Waits until every program that the ended `host` started has ended too.
-void waitForWhatItStarted(const Host& host) {
-  std::vector<HANDLE> started;
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32W process{.dwSize = sizeof process};
-  for (BOOL more = Process32FirstW(snapshot, &process); more;
-       more = Process32NextW(snapshot, &process)) {
-    if (process.th32ParentProcessID != host.id()) continue;
-    if (const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, process.th32ProcessID)) {
-      started.push_back(child);
-    }
-  }
-  CloseHandle(snapshot);
-  for (const HANDLE child : started) {
-    waitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, "its interpreter");
-    CloseHandle(child);
-  }
-}
-
 // The program folder lies on a drive with room for the download, and then for unpacking it.
-TEST_F(Update, AnArchiveThatCannotBeUnpackedWholeChangesNoFileOfTheProgram) {
+TEST_F(Update, AnArchiveThatCannotBeUnpackedWholeIsOfferedAgain) {
   const std::string small = smallDrive();
   if (small.empty()) GTEST_SKIP() << "no small drive to fill: " << whyNoSmallDrive();
   if (sizeof(void*) == 8 && !otherWordSizeRuns()) {
@@ -118,7 +96,8 @@ TEST_F(Update, AnArchiveThatCannotBeUnpackedWholeChangesNoFileOfTheProgram) {
   duplicateFile(exampleProgram("KRETOEVAL.EXE"), program);
   const std::string oldProgram = readFile(program);
 
-  // It packs small, and there is room for a copy of it beside the program, but only just.
+  // It packs small, and there is room for it beside the program, and then for its copy, but only
+  // just.
   std::string newProgram;
   while (newProgram.size() < 80'000) newProgram += "novi program ";
   writeFile("E:\\PLATE.EXE", newProgram);
@@ -139,22 +118,24 @@ TEST_F(Update, AnArchiveThatCannotBeUnpackedWholeChangesNoFileOfTheProgram) {
                .arguments = {"HTTP_PREUZMI_ZADNJU_VERZIJU_PROGRAMA(\"" +
                              site.address("dopuna.zip") + "\")"},
                .folder = "E:\\"});
-    readBox(desktop, news, _);
+    readBox(desktop, kOutdated, HasSubstr(news));
     answerQuestion(desktop, "  YES  ");
     readSuccess(desktop, "dopuna.zip");
     EXPECT_EQ(host.wait(), 0);
     waitForWhatItStarted(host);
   };
-  install(kOutdated);
+  install(";PREUZMITE ZADNJU DOPUNU PROGRAMA;");
   EXPECT_TRUE(readFile(program) == oldProgram);
-  EXPECT_THAT(namesIn(folder),
-              UnorderedElementsAre("7za.exe", "PLATE.EXE", "dopuna.zip", "DOPUNA_UNZIP.CMD"));
+  EXPECT_THAT(namesIn(folder), UnorderedElementsAre("7za.exe", "PLATE.EXE", "dopuna.zip",
+                                                    "dopuna.zip.INSTALACIJA", "DOPUNA_UNZIP.CMD"));
 
   eraseFile(small + "\\PUNO.BIN");
-  install("IMATE ZADNJU VERZIJU PROGRAMA");
+  install(": 06.11.1994;Prethodna instalacija ove Dopune Programa nije završena;PREUZMITE");
   EXPECT_TRUE(readFile(program) == newProgram);
   EXPECT_EQ(readFile(folder + "\\POMOC.TXT"), "uputstvo");
-  EXPECT_FALSE(exists(folder + "\\DOPUNA"));
+  EXPECT_TRUE(readFile(folder + "\\DOPUNA\\PLATE.EXE") == newProgram);
+  EXPECT_THAT(namesIn(folder), UnorderedElementsAre("7za.exe", "PLATE.EXE", "POMOC.TXT", "DOPUNA",
+                                                    "dopuna.zip", "DOPUNA_UNZIP.CMD"));
 }
 
 TEST_F(Update, AProgramIsRun) {
@@ -198,6 +179,7 @@ TEST_F(Update, AnyOtherFileIsStampedSoThatTheNextRunFindsItCurrent) {
 
 TEST_F(Update, WithoutADateFromTheServerNothingIsAsked) {
   site.publish("a.zip", "new");
+  site.publish("NOVA DOPUNA.ZIP", "new");
   const std::string badName = "Naziv fajla Dopune Programa nije dozvoljen:;";
   const std::pair<std::string, std::string> cases[] = {
       {site.address("b.zip"), "Status: 404;Not Found;"},
@@ -209,11 +191,14 @@ TEST_F(Update, WithoutADateFromTheServerNothingIsAsked) {
       {site.address("..\\a.zip"), badName},
       {site.address("E:a.zip"), badName},
       {"http://ana:tajna@localhost", badName + "     ana:***@localhost;"},
+      // The interpreter would read it as a variable.
+      {site.address("NOVA%20DOPUNA.ZIP"), badName + "     NOVA%20DOPUNA.ZIP;"},
   };
   for (const auto& [address, text] : cases) {
     const User user = reader("STOP-GREŠKA", StartsWith(text));
     EXPECT_EQ(update(address), NIL);
   }
+  EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr("DOPUNA"))));
 }
 
 TEST_F(Update, AFailedDownloadKeepsTheOldCopyAndInstallsNothing) {

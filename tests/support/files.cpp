@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "support/encoding.h"
+#include "support/wait.h"
 
 namespace kreto::test {
 namespace {
@@ -69,6 +70,17 @@ void makeFolder(const std::string& path) {
   if (exists(path + "\\")) return;
   makeParent(path);
   check(CreateDirectoryW(toUtf16(path).c_str(), nullptr) || exists(path), "make", path);
+}
+
+void makeLink(const std::string& folder, const std::string& name, const std::string& target) {
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION started;
+  std::wstring command = toUtf16("ln -s \"" + target + "\" \"" + name + "\"");
+  check(CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       toUtf16(folder).c_str(), &startup, &started),
+        "link", folder + "\\" + name);
+  // A program of the system under Wine has no process that Windows could wait for.
+  waitUntil([&] { return exists(folder + "\\" + name); }, "the link");
 }
 
 std::vector<std::string> namesIn(const std::string& folder) {

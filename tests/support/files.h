@@ -34,6 +34,9 @@ void eraseFile(const std::string& path);
 /// A file or a folder.
 bool exists(const std::string& path);
 void makeFolder(const std::string& path);
+/// A link of the system under Wine, which shows it as a Windows link: Wine makes none itself.
+/// `target` is a Unix path, relative to `folder` or whole.
+void makeLink(const std::string& folder, const std::string& name, const std::string& target);
 /// The names of the files and folders in it, sorted.
 std::vector<std::string> namesIn(const std::string& folder);
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <utility>
@@ -27,22 +28,17 @@ bool hasAnyAttribute(std::string_view path, DWORD attributes) {
   return (attributesOf(path).value_or(0) & attributes) != 0;
 }
 
-bool writeNewFile(std::string_view path, std::string_view content) {
-  FileStream file(path, FileStream::Mode::WriteNew);
-  return file.isOpen() && file.write(content);
-}
-
 bool flushToDisk(std::string_view path) {
   return FileStream(path, FileStream::Mode::WriteExisting).flush();
 }
 
 /// Windows refuses to rename over a file that anybody has open, so that refusal is tried again.
-bool renameOver(std::string_view source, std::string_view target) {
+bool renameOver(std::string_view source, std::string_view target, bool replace = true) {
   const std::wstring from = toWide(source);
   const std::wstring to = toWide(target);
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
   const auto deadline = std::chrono::steady_clock::now() + kPatienceWithReaders;
-  while (
-      !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  while (!MoveFileExW(from.c_str(), to.c_str(), flags)) {
     const DWORD error = GetLastError();
     const bool inUse = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
     if (!inUse || std::chrono::steady_clock::now() >= deadline) return false;
@@ -51,13 +47,101 @@ bool renameOver(std::string_view source, std::string_view target) {
   return true;
 }
 
-/// Random, because programs on several computers may replace the same shared file.
-std::string unusedNeighbourOf(const std::string& target, std::string_view mark) {
-  std::random_device random;
-  for (;;) {
-    std::string neighbour = target + ".~" + std::string(mark) + std::to_string(random());
-    if (!attributesOf(neighbour)) return neighbour;
+/// The longest name of a file, in the UTF-8 bytes in which the drives under Wine count it, and
+/// the longest path that the plain Windows functions take.
+constexpr size_t kLongestName = 255;
+constexpr size_t kLongestPath = MAX_PATH - 1;
+constexpr size_t kCopyBlock = 1024 * 1024;
+/// Of a 32-bit number, with room for a digit more.
+constexpr size_t kLongestNumber = 11;
+
+/// The holder of a new file shares everything but deletes, so that nobody can remove or rename the
+/// file under it while its writer reads and writes it. Windows heeds the sharing of a handle only
+/// when it may read, write or delete.
+constexpr DWORD kHolderAccess = GENERIC_READ;
+constexpr DWORD kHolderShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+size_t utf8Length(std::wstring_view text) {
+  size_t length = 0;
+  for (const wchar_t c : text) length += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+  return length;
+}
+
+bool fitsAsName(std::string_view folder, std::string_view name) {
+  const std::wstring wide = toWide(name);
+  return utf8Length(wide) <= kLongestName &&
+         (folder.empty() ? 0 : folder.size() + 1) + wide.size() <= kLongestPath;
+}
+
+/// What every neighbour of `target` with this mark begins with; a number follows. A name that
+/// leaves too little room is cut, and a hash of it tells two such names apart.
+std::string stemOf(const std::string& target, std::string_view mark) {
+  const std::string folder = folderOf(target);
+  const std::string name = fileNameOf(target);
+  const std::string ending = ".~" + std::string(mark);
+  if (fitsAsName(folder, name + ending + std::string(kLongestNumber, '0'))) return name + ending;
+
+  const std::string shortEnding = "~" + std::string(mark) + hashDigitsOf(name);
+  std::string cut = name;
+  while (!cut.empty() && !fitsAsName(folder, cut + shortEnding + std::string(kLongestNumber, '0'))) {
+    cut.pop_back();
   }
+  return cut + shortEnding;
+}
+
+bool isNumber(std::wstring_view text) {
+  return !text.empty() &&
+         std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+OwnedHandle openAttributes(std::string_view path) {
+  return own(CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+/// The full path of the file that `path` names, links followed; `path` itself when there is no such
+/// file yet. Wine shows no attribute by which a link to a file could be told.
+std::string resolved(std::string_view path) {
+  const std::string full = fullPath(path);
+  const OwnedHandle file = openAttributes(full);
+  if (!file) return full;
+  std::string final = readWindowsText([&](wchar_t* buffer, DWORD capacity) {
+    return GetFinalPathNameByHandleW(file.get(), buffer, capacity, FILE_NAME_NORMALIZED);
+  });
+  if (final.starts_with("\\\\?\\UNC\\")) return "\\" + final.substr(7);
+  if (final.starts_with("\\\\?\\")) return final.substr(4);
+  return final.empty() ? full : final;
+}
+
+/// Removes the neighbours with this stem that nobody holds: what killed programs left.
+void removeLeftovers(const std::string& folder, const std::string& stem) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(toWide(folder + "\\" + stem + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const Owned<HANDLE, FindClose> owner(search);
+  const size_t stemLength = toWide(stem).size();
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name.size() > stemLength && isNumber(name.substr(stemLength))) {
+      DeleteFileW((toWide(folder) + L"\\" + found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search, &found));
+}
+
+/// Random, because programs on several computers may replace the same shared file. Held from the
+/// start, so that it is never taken for a leftover.
+std::string makeNeighbour(const std::string& folder, const std::string& stem, HANDLE& holder) {
+  std::random_device random;
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string neighbour = folder + "\\" + stem + std::to_string(random());
+    holder = CreateFileW(toWide(neighbour).c_str(), kHolderAccess, kHolderShare, nullptr,
+                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (holder != INVALID_HANDLE_VALUE) return neighbour;
+    if (GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  holder = nullptr;
+  return {};
 }
 
 }  // namespace
@@ -103,28 +187,124 @@ Opt<std::string> readFile(std::string_view path) {
 
 bool replaceFile(std::string_view path, std::string_view content) {
   Replacement replacement(path);
-  return writeNewFile(replacement.path(), content) && replacement.commit();
+  return FileStream(replacement.path(), FileStream::Mode::WriteExisting).write(content) &&
+         replacement.commit();
 }
 
 Replacement::Replacement(std::string_view target, std::string_view mark)
-    : target_(target), path_(unusedNeighbourOf(target_, mark)) {}
+    : target_(target.empty() ? "" : resolved(target)) {
+  if (target_.empty()) return;
+  const std::string folder = folderOf(target_);
+  const std::string stem = stemOf(target_, mark);
+  removeLeftovers(folder, stem);
+  HANDLE holder = nullptr;
+  path_ = makeNeighbour(folder, stem, holder);
+  holder_ = holder;
+}
 
 Replacement::~Replacement() {
-  if (!committed_) removeFile(path_);
+  release();
+  if (!committed_ && !path_.empty()) removeFile(path_);
+}
+
+void Replacement::release() {
+  if (holder_) CloseHandle(std::exchange(holder_, nullptr));
+}
+
+bool Replacement::prepare() {
+  if (!holder_) return false;
+  const Opt<DWORD> old = attributesOf(target_);
+  if (old && (*old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
+  if (!flushToDisk(path_)) return false;
+  const DWORD kept = old.value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  return kept == 0 || SetFileAttributesW(toWide(path_).c_str(), kept | FILE_ATTRIBUTE_ARCHIVE);
 }
 
 bool Replacement::commit() {
-  committed_ = !hasAnyAttribute(target_, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY) &&
-               flushToDisk(path_) && renameOver(path_, target_);
+  if (!prepare()) return false;
+  release();
+  committed_ = renameOver(path_, target_);
   return committed_;
 }
 
+namespace {
+
+/// An old file moved out of its place, held there until it is put back or removed.
+struct SetAside {
+  Replacement* replacement;
+  std::string place;
+  HANDLE holder = nullptr;
+
+  void release() {
+    if (holder) CloseHandle(std::exchange(holder, nullptr));
+  }
+};
+
+bool setAside(SetAside& aside, const std::string& target) {
+  // A neighbour's name too, so that one which a killed program left is removed as a leftover.
+  aside.place = aside.replacement->path() + "0";
+  if (!renameOver(target, aside.place, /*replace=*/false)) return false;
+  aside.holder = CreateFileW(toWide(aside.place).c_str(), kHolderAccess, kHolderShare,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (aside.holder == INVALID_HANDLE_VALUE) aside.holder = nullptr;
+  return true;
+}
+
+}  // namespace
+
+bool commitTogether(std::span<Replacement* const> replacements) {
+  for (Replacement* replacement : replacements) {
+    if (!replacement->prepare()) return false;
+  }
+  std::vector<SetAside> asides;
+  std::vector<const Replacement*> movedIn;
+  const auto undo = [&] {
+    for (const Replacement* replacement : movedIn) removeFile(replacement->target());
+    for (SetAside& aside : asides) {
+      aside.release();
+      renameOver(aside.place, aside.replacement->target(), /*replace=*/false);
+    }
+  };
+  for (Replacement* replacement : replacements) {
+    if (!attributesOf(replacement->target())) continue;
+    SetAside& aside = asides.emplace_back(SetAside{replacement, {}});
+    if (!setAside(aside, replacement->target())) {
+      asides.pop_back();
+      undo();
+      return false;
+    }
+  }
+  for (Replacement* replacement : replacements) {
+    replacement->release();
+    if (!renameOver(replacement->path(), replacement->target(), /*replace=*/false)) {
+      undo();
+      return false;
+    }
+    movedIn.push_back(replacement);
+  }
+  for (Replacement* replacement : replacements) replacement->committed_ = true;
+  for (SetAside& aside : asides) {
+    aside.release();
+    removeFile(aside.place);
+  }
+  return true;
+}
+
 bool copyFile(std::string_view source, std::string_view target) {
+  const Opt<FileEntry> entry = findEntry(source);
+  FileStream from(source, FileStream::Mode::Read);
   Replacement replacement(target);
-  const std::wstring copy = toWide(replacement.path());
-  if (!CopyFileW(toWide(source).c_str(), copy.c_str(), /*bFailIfExists=*/TRUE)) return false;
-  SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_ARCHIVE);
-  return replacement.commit();
+  FileStream to(replacement.path(), FileStream::Mode::WriteExisting);
+  if (!entry || entry->isFolder() || !from.isOpen() || !to.isOpen()) return false;
+  std::vector<char> block(kCopyBlock);
+  for (size_t count; (count = from.read(block)) > 0;) {
+    if (!to.write({block.data(), count})) return false;
+  }
+  // A read that failed reads as the end, so the lengths tell.
+  if (to.size() != from.size()) return false;
+  from.close();
+  to.close();
+  return setLastWrite(replacement.path(), entry->lastWrite) && replacement.commit();
 }
 
 bool setLastWrite(std::string_view path, const Moment& moment) {

@@ -3,6 +3,7 @@
 // Whole files and folders. Nothing here tells the user anything: the caller gets the outcome.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,11 @@ Opt<std::string> readFile(std::string_view path);
 /// ever sees the file half written. A read-only file is not replaced.
 bool replaceFile(std::string_view path, std::string_view content);
 
-/// A new file beside `target`, for content too large or too slow for `replaceFile`. It takes the
-/// target's place on `commit`, and is removed otherwise. Its name is the target's, ".~", `mark`
-/// and a number.
+/// A new file beside `target`, which takes the target's place on `commit` and is removed otherwise.
+/// Its name is the target's, ".~", `mark` and a number, cut short with a hash of the name where
+/// that would be too long. Making one first removes what earlier replacements of the same target
+/// and mark left behind; each is held from its making to its end, so that no one else can remove
+/// it meanwhile. A target that is a link is the file that it leads to.
 class Replacement {
  public:
   explicit Replacement(std::string_view target, std::string_view mark = "");
@@ -40,17 +43,28 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
 
-  /// Where to write; no file has this name yet.
+  /// The file that the new one replaces.
+  const std::string& target() const { return target_; }
+  /// The new file, empty; open it to write it. Empty when it could not be made.
   const std::string& path() const { return path_; }
-  /// The new file must be closed. It is on the disk before it takes the target's place, and a
-  /// reader who holds the target open for a moment is waited for.
+  /// The new file must be closed. It is on the disk, with the attributes of the old one, before it
+  /// takes its place, and a reader who holds the target open for a moment is waited for.
   [[nodiscard]] bool commit();
 
  private:
+  friend bool commitTogether(std::span<Replacement* const> replacements);
+  bool prepare();
+  void release();
+
   std::string target_;
   std::string path_;
+  void* holder_ = nullptr;
   bool committed_ = false;
 };
+
+/// Has every replacement take its target's place, or none: the old files are set aside first, and
+/// when one cannot be, or a new file cannot take its place, all are put back as they were.
+[[nodiscard]] bool commitTogether(std::span<Replacement* const> replacements);
 
 /// A failure leaves an existing target as it was. A file copied onto itself stays whole. The copy
 /// keeps the date of the source and is never read-only.

@@ -91,7 +91,7 @@ const wchar_t* nullIfEmpty(const std::wstring& text) {
 
 /// How many bytes went into the new file; nothing when reading or writing failed.
 Opt<std::int64_t> saveBody(HINTERNET request, std::string_view path) {
-  FileStream file(path, FileStream::Mode::WriteNew);
+  FileStream file(path, FileStream::Mode::WriteExisting);
   if (!file.isOpen()) return {};
   std::vector<char> block(kBlockSize);
   std::int64_t size = 0;

@@ -114,8 +114,8 @@ OwnedHandle openHandle(const std::wstring& path, Access access, DWORD dispositio
 constexpr char kNeighbourMark[] = "part";
 
 void writeNeighbour(const NewFile& file, const std::string& neighbour) {
-  // Held without sharing while it is written, so that nobody takes it for a leftover.
-  OwnedHandle handle = openHandle(toWide(neighbour), {.exclusive = true}, CREATE_NEW);
+  // Shared with its holder, the `Replacement`.
+  OwnedHandle handle = openHandle(toWide(neighbour), {}, OPEN_EXISTING);
   if (!handle) failTo("created", file.path);
   DiskFile written(file.path, false, std::move(handle));
   file.fill(written);
@@ -125,9 +125,18 @@ bool isReadOnly(const std::string& path) {
   return findEntry(path).value_or(FileEntry()).attributes.find('R') != std::string::npos;
 }
 
-[[noreturn]] void failToReplace(const std::string& path) {
-  if (fileExists(path)) openFile(path, {.exclusive = true});  // names the cause, if it can
-  fail(Error{.description = path + " cannot be replaced", .subCode = kFileRefused});
+/// Names the cause, where it can: a read-only file, or one that somebody has open.
+[[noreturn]] void failToReplace(const std::vector<NewFile>& files) {
+  for (const NewFile& file : files) {
+    if (isReadOnly(file.path)) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      failTo("replaced", file.path);
+    }
+  }
+  for (const NewFile& file : files) {
+    if (fileExists(file.path)) openFile(file.path, {.exclusive = true});
+  }
+  fail(Error{.description = files.front().path + " cannot be replaced", .subCode = kFileRefused});
 }
 
 }  // namespace
@@ -143,20 +152,12 @@ std::unique_ptr<File> openFile(const std::string& path, Access access) {
 void rewriteFiles(const std::vector<NewFile>& files) {
   failAfterUnwinding([&] {
     std::vector<std::unique_ptr<Replacement>> replacements;
+    std::vector<Replacement*> all;
     for (const NewFile& file : files) {
-      removeFiles(file.path + ".~" + kNeighbourMark + "*");
-      replacements.push_back(std::make_unique<Replacement>(file.path, kNeighbourMark));
-      writeNeighbour(file, replacements.back()->path());
+      all.push_back(replacements.emplace_back(std::make_unique<Replacement>(file.path, kNeighbourMark)).get());
+      writeNeighbour(file, all.back()->path());
     }
-    // A read-only file would refuse only after the files before it had taken their places.
-    for (const NewFile& file : files) {
-      if (isReadOnly(file.path)) failToReplace(file.path);
-    }
-    for (size_t done = 0; done < files.size(); ++done) {
-      if (replacements[done]->commit()) continue;
-      for (size_t earlier = 0; earlier < done; ++earlier) removeFile(files[earlier].path);
-      failToReplace(files[done].path);
-    }
+    if (!commitTogether(all)) failToReplace(files);
   });
 }
 

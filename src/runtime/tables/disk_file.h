@@ -25,10 +25,8 @@ struct NewFile {
 };
 
 /// Has each `fill` write its file beside the one at its path; only when all of them are written do
-/// they take the places of the old ones, in their order. After an error every old file is as it
-/// was, or, when a later file could not take its place, the earlier new ones are gone again. What
-/// an earlier call that was killed left beside a file is removed first, unless its writer still
-/// has it open.
+/// they take the places of the old ones, all together. After an error every old file is as it
+/// was. What an earlier call that was killed left beside a file is removed first.
 void rewriteFiles(const std::vector<NewFile>& files);
 inline void rewriteFile(const std::string& path, const std::function<void(File&)>& fill) {
   rewriteFiles({{path, fill}});

@@ -73,6 +73,11 @@ void create(std::string_view file, const std::vector<Field>& fields) {
   rewriteFiles(files);
 }
 
+void createInto(const std::string& emptyFile, const std::vector<Field>& fields) {
+  if (hasMemoField(fields)) fail(emptyFile + " cannot hold a table with memo fields");
+  openFile(emptyFile, {})->write(0, emptyDbf(fields, today()));
+}
+
 Table& use(std::string_view file, const UseOptions& options) {
   close();
   const int area = selectedArea();

@@ -18,6 +18,9 @@ namespace kreto::tables {
 /// the old ones are as they were; a memo file that cannot take its place takes the new table with
 /// it, so that the table is not found without its memo.
 void create(std::string_view file, const std::vector<Field>& fields);
+/// Writes a table without memo fields into an empty file that is there already, such as the new
+/// file of a `Replacement`, which shares it with its writers.
+void createInto(const std::string& emptyFile, const std::vector<Field>& fields);
 
 struct UseOptions {
   /// When empty, the name of the file; with the number of the work area if that name is taken.

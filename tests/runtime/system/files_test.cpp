@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "support/encoding.h"
 #include "support/files.h"
 #include "support/wait.h"
 
@@ -58,6 +59,85 @@ TEST(Files, AFailedReplacementLeavesTheOldContentAndNothingElse) {
   EXPECT_EQ(readFile("E:\\HELD"), "old");
   EXPECT_EQ(readFile("E:\\LOCKED"), "old");
   EXPECT_THAT(namesIn("E:"), ElementsAre("FOLDER", "HELD", "LOCKED"));
+}
+
+TEST(Files, AReplacementHoldsItsNewFileAndRemovesWhatOthersLeft) {
+  for (const char* name : {"A.~12", "A.~part34", "A.~12x", "A.~56", "B.~78"}) {
+    writeFile(std::string("E:\\") + name, "left");
+  }
+  {
+    HeldFile writing("E:\\A.~56");
+    Replacement replacement("E:\\A");
+    EXPECT_FALSE(DeleteFileW(toUtf16(replacement.path()).c_str()));
+    writeFile(replacement.path(), "new");
+    EXPECT_TRUE(replacement.commit());
+  }
+  EXPECT_EQ(readFile("E:\\A"), "new");
+  EXPECT_THAT(namesIn("E:"), ElementsAre("A", "A.~12x", "A.~56", "A.~part34", "B.~78"));
+}
+
+TEST(Files, AReplacedFileKeepsWhatItCarried) {
+  writeFile("E:\\SKRIVEN.INI", "old");
+  SetFileAttributesW(L"E:\\SKRIVEN.INI", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  ASSERT_TRUE(replaceFile("E:\\SKRIVEN.INI", "new"));
+  EXPECT_EQ(readFile("E:\\SKRIVEN.INI"), "new");
+  EXPECT_EQ(GetFileAttributesW(L"E:\\SKRIVEN.INI") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+            DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM});
+
+  writeFile("E:\\PRAVI\\K.INI", "old");
+  makeFolder("E:\\VEZA");
+  makeLink("E:\\VEZA", "K.INI", "../PRAVI/K.INI");
+  ASSERT_TRUE(replaceFile("E:\\VEZA\\K.INI", "new"));
+  EXPECT_EQ(readFile("E:\\PRAVI\\K.INI"), "new");
+  EXPECT_THAT(namesIn("E:\\VEZA"), ElementsAre("K.INI"));
+  EXPECT_THAT(namesIn("E:\\PRAVI"), ElementsAre("K.INI"));
+}
+
+TEST(Files, ANameNearItsLengthLimitIsReplacedToo) {
+  for (const size_t length : {200, 240, 250, 255}) {
+    const std::string name(length, 'd');
+    const std::string path = "E:\\" + name;
+    ASSERT_TRUE(replaceFile(path, "first")) << length;
+    ASSERT_TRUE(replaceFile(path, "second")) << length;
+    EXPECT_EQ(readFile(path), "second");
+    EXPECT_THAT(namesIn("E:"), testing::Contains(name));
+    for (const std::string& left : namesIn("E:")) eraseFile("E:\\" + left);
+  }
+  // A path near the limit of the plain Windows functions.
+  const std::string folder = "E:\\" + std::string(200, 'f');
+  const std::string name(50, 'd');
+  makeFolder(folder);
+  ASSERT_TRUE(replaceFile(folder + "\\" + name, "whole"));
+  EXPECT_EQ(readFile(folder + "\\" + name), "whole");
+  EXPECT_THAT(namesIn(folder), ElementsAre(name));
+}
+
+TEST(Files, ReplacementsTakeTheirPlacesTogetherOrNotAtAll) {
+  writeFile("E:\\A.DBF", "old table");
+  writeFile("E:\\A.DBT", "old memo");
+  const auto replaceBoth = [] {
+    Replacement table("E:\\A.DBF", "part");
+    Replacement memo("E:\\A.DBT", "part");
+    writeFile(table.path(), "new table");
+    writeFile(memo.path(), "new memo");
+    Replacement* both[] = {&table, &memo};
+    return commitTogether(both);
+  };
+  {
+    HeldFile reader("E:\\A.DBT");
+    EXPECT_FALSE(replaceBoth());
+  }
+  EXPECT_EQ(readFile("E:\\A.DBF"), "old table");
+  EXPECT_EQ(readFile("E:\\A.DBT"), "old memo");
+  setReadOnly("E:\\A.DBT");
+  EXPECT_FALSE(replaceBoth());
+  setReadOnly("E:\\A.DBT", false);
+  EXPECT_THAT(namesIn("E:"), ElementsAre("A.DBF", "A.DBT"));
+
+  EXPECT_TRUE(replaceBoth());
+  EXPECT_EQ(readFile("E:\\A.DBF"), "new table");
+  EXPECT_EQ(readFile("E:\\A.DBT"), "new memo");
+  EXPECT_THAT(namesIn("E:"), ElementsAre("A.DBF", "A.DBT"));
 }
 
 TEST(Files, AReplacementWaitsForAReader) {

@@ -122,9 +122,12 @@ TEST(WorkAreas, MakeATableWholeOrNotAtAll) {
   EXPECT_EQ(test::readFile("KUPCI.DBF"), table);
   test::setReadOnly("KUPCI.DBT", false);
 
-  const test::HeldFile memos("KUPCI.DBT");
+  const std::string memo = test::readFile("KUPCI.DBT");
+  test::HeldFile memos("KUPCI.DBT");
   EXPECT_THAT(errorOf([] { createCustomers("KUPCI"); }), HasSubstr("KUPCI.DBT is held"));
-  EXPECT_FALSE(tableExists("KUPCI"));
+  memos.release();
+  EXPECT_EQ(test::readFile("KUPCI.DBF"), table);
+  EXPECT_EQ(test::readFile("KUPCI.DBT"), memo);
   EXPECT_THAT(test::namesIn(test::kProgramFolder),
               testing::Not(testing::Contains(HasSubstr(".~"))));
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+// After windows.h
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/host.h"
+#include "support/wait.h"
+
+namespace kreto::test {
+
+/// Packs the files, which must lie in one folder, into a new archive with the folder's 7za.exe.
+inline void makeArchive(const std::string& archive, const std::vector<std::string>& files) {
+  std::vector<std::string> arguments = {"a", archive};
+  arguments.insert(arguments.end(), files.begin(), files.end());
+  ASSERT_EQ(Host(environmentVariable("KRETO_EXTRACTOR"), {.arguments = arguments}).wait(), 0);
+}
+
+/// Waits until every program that the ended `host` started has ended too.
+inline void waitForWhatItStarted(const Host& host) {
+  std::vector<HANDLE> started;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W process{.dwSize = sizeof process};
+  for (BOOL more = Process32FirstW(snapshot, &process); more;
+       more = Process32NextW(snapshot, &process)) {
+    if (process.th32ParentProcessID != host.id()) continue;
+    if (const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, process.th32ProcessID)) {
+      started.push_back(child);
+    }
+  }
+  CloseHandle(snapshot);
+  for (const HANDLE child : started) {
+    waitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, "its interpreter");
+    CloseHandle(child);
+  }
+}
+
+}  // namespace kreto::test
