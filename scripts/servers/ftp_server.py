@@ -8,6 +8,8 @@ holds the number of the user's open connections. Words in names bring faults abo
   a file with "aborted"  the same, but the server says so and goes on serving
   a file with "grown"    it gets longer between being listed and being sent
   a file with "slow"     it is sent at about a kilobyte a second
+  a file with "dribble"  a store of it is read at a kilobyte every DRIBBLE_PAUSE seconds for its
+                         first DRIBBLE_TIME seconds, and then at full speed
   a file with "unlisted" it is left out of listings
   a user with "strict"   cannot rename a file onto an existing one
   a user with "norename" cannot rename at all, but may delete and store
@@ -19,12 +21,20 @@ holds the number of the user's open connections. Words in names bring faults abo
   a user with "nodelete" cannot delete
   a user with "tidy"     has what a failed store left deleted
   a user with "hushed"   gets no answer on a session once a store is done
+  a file ending "-cut"   a store under exactly that name breaks off, as with "aborted"
+  a user with "nosize"   is refused SIZE, and told the length of a download as it starts
+  a user with "busy"     has every rename answered "450", as if the file were in use
+  a user with "late"     hears the end of a store LATE_REPLY seconds late, and nothing before it
+
+Every user's files are sent in ASCII mode with CR LF line ends, and stored with LF. A name longer
+than 255 bytes is refused with "553", as most servers do.
 """
 
 import collections
 import logging
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -35,7 +45,13 @@ ROOT = sys.argv[1]
 BYTES_BEFORE_BREAK = 1500
 # The throttle sends this much at a time, about every second.
 SLOW_BYTES = 1024
-FAULTS = ("lost", "aborted", "full", "silent", "slow")
+# Longer than Windows waits for a reply, shorter than the library waits.
+LATE_REPLY = 45
+NAME_LIMIT = 255
+DRIBBLE_PAUSE = 20
+# Longer than the library waits for a silent server.
+DRIBBLE_TIME = 65
+FAULTS = ("lost", "aborted", "full", "silent", "slow", "dribble")
 RESPONSES = {
     "aborted": ("426 Transfer aborted.", logging.debug),
     "full": ("452 Insufficient storage space.", logging.debug),
@@ -82,6 +98,8 @@ class Files(AbstractedFS):
 class Transfer(ThrottledDTPHandler):
     def fault(self):
         name = os.path.basename(self.file_obj.name) if self.file_obj else ""
+        if name.endswith("-cut"):
+            return "aborted"
         fault = next((word for word in FAULTS if word in name), None)
         if fault == "silent" and silenced.setdefault(self.cmd_channel.username, self) is not self:
             return None
@@ -106,19 +124,56 @@ class Transfer(ThrottledDTPHandler):
         if self.fault() == "slow":
             self.write_limit = SLOW_BYTES
             return super().send(data[:SLOW_BYTES])
-        if not self.fault():
+        if self.fault() in (None, "dribble"):
             return super().send(data)
         super().send(data[:BYTES_BEFORE_BREAK])
         self.break_off()
         return 0
 
     def handle_read(self):
-        if self.fault() in (None, "slow"):
+        if self.fault() == "dribble" and self.dribbles():
+            return self.dribble()
+        if self.fault() in (None, "slow", "dribble"):
             return super().handle_read()
         self.file_obj.write(self.socket.recv(BYTES_BEFORE_BREAK))
         self.break_off()
 
     handle_read_event = handle_read
+
+    def dribbles(self):
+        if not hasattr(self, "dribble_start"):
+            self.dribble_start = time.monotonic()
+        return time.monotonic() - self.dribble_start < DRIBBLE_TIME
+
+    def dribble(self):
+        data = self.socket.recv(SLOW_BYTES)
+        if not data:
+            return self.handle_close()
+        # Written at once, so that the file's length shows what was read.
+        self.file_obj.write(data)
+        self.file_obj.flush()
+        self.del_channel()
+
+        def resume():
+            if not self._closed:
+                self.add_channel(events=self.ioloop.READ)
+
+        self.ioloop.call_later(DRIBBLE_PAUSE, resume)
+
+    def close(self):
+        session = self.cmd_channel
+        if not (self.receive and "late" in session.username and self._resp) or self._closed:
+            return super().close()
+        reply, self._resp = self._resp, None
+        super().close()
+        # The session reads no command until it has answered the store.
+        session.del_channel()
+
+        def answer():
+            session.add_channel()
+            session.respond(*reply)
+
+        session.ioloop.call_later(LATE_REPLY, answer)
 
 
 class Session(FTPHandler):
@@ -139,6 +194,38 @@ class Session(FTPHandler):
     def on_login(self, username):
         self.user = username
         self.count(+1)
+
+    announced = None
+
+    def respond(self, resp, logfun=logging.debug):
+        if resp.startswith(("125 ", "150 ")) and self.announced is not None:
+            resp += " (%d bytes)" % self.announced
+            self.announced = None
+        super().respond(resp, logfun)
+
+    def ftp_SIZE(self, path):
+        if "nosize" in self.username:
+            return self.respond("550 SIZE not allowed.")
+        return super().ftp_SIZE(path)
+
+    def ftp_RETR(self, file):
+        if "nosize" in self.username and os.path.isfile(file):
+            self.announced = os.path.getsize(file)
+        return super().ftp_RETR(file)
+
+    def ftp_STOR(self, file, mode="w"):
+        if len(os.path.basename(file).encode()) > NAME_LIMIT:
+            return self.respond("553 File name not allowed.")
+        return super().ftp_STOR(file, mode)
+
+    def ftp_RNTO(self, path):
+        if "busy" in self.username:
+            self._rnfr = None
+            return self.respond("450 File in use.")
+        if len(os.path.basename(path).encode()) > NAME_LIMIT:
+            self._rnfr = None
+            return self.respond("553 File name not allowed.")
+        return super().ftp_RNTO(path)
 
     def on_file_received(self, file):
         if "hushed" in self.username:

@@ -22,16 +22,36 @@ constexpr DWORD kSessionFlags = 1;
 
 const char* nullIfOmitted(const Opt<std::string>& text) { return text ? text->c_str() : nullptr; }
 
-/// The length in the server's reply to SIZE, "213 LENGTH".
-Opt<std::int64_t> sizeIn(const std::string& response) {
-  const std::string_view kSizeCode = "213 ";
-  const size_t code = response.rfind(kSizeCode);
-  if (code == std::string::npos) return {};
-  const std::string_view rest = std::string_view(response).substr(code + kSizeCode.size());
-  const std::string_view digits =
-      rest.substr(0, std::ranges::find_if_not(rest, isDigit) - rest.begin());
-  if (digits.empty()) return {};
-  return Number::parse(digits).toInt64();
+// The server's replies that the session reads.
+constexpr int kCommandDone = 200;
+constexpr int kFileStatus = 213;
+constexpr int kTransferDone = 226;
+constexpr int kFileActionDone = 250;
+
+/// The digits that follow the code of a reply such as "213 LENGTH".
+std::string_view digitsOf(const InternetReply& reply) {
+  const std::string_view rest =
+      std::string_view(reply.response).substr(std::min<size_t>(4, reply.response.size()));
+  return rest.substr(0, std::ranges::find_if_not(rest, isDigit) - rest.begin());
+}
+
+/// "213 YYYYMMDDHHMMSS", the server's clock in UTC.
+Opt<std::chrono::sys_seconds> momentIn(const InternetReply& reply) {
+  const std::string_view digits = digitsOf(reply);
+  if (digits.size() < 14) return {};
+  const auto field = [&](size_t from, size_t length) {
+    return Number::parse(digits.substr(from, length)).toInt();
+  };
+  const std::chrono::year_month_day day{std::chrono::year(field(0, 4)),
+                                        std::chrono::month(field(4, 2)),
+                                        std::chrono::day(field(6, 2))};
+  if (!day.ok()) return {};
+  return std::chrono::sys_days(day) + std::chrono::hours(field(8, 2)) +
+         std::chrono::minutes(field(10, 2)) + std::chrono::seconds(field(12, 2));
+}
+
+bool endsATransfer(const InternetReply& reply) {
+  return reply.code() == kTransferDone || reply.code() == kFileActionDone;
 }
 
 }  // namespace
@@ -104,6 +124,7 @@ bool XbFTP::iOpen() {
 bool XbFTP::open(Opt<std::uint32_t> flags) {
   close();
   if (!iOpen()) return false;
+  silence_.setSite(address.value_or("") + ":" + std::to_string(port));
   if (isSendable(address) && std::in_range<INTERNET_PORT>(port) && !hasLineBreak(userid) &&
       !hasLineBreak(password)) {
     const auto connection = std::make_shared<HINTERNET>();
@@ -123,15 +144,30 @@ bool XbFTP::open(Opt<std::uint32_t> flags) {
 
 XbFTP& XbFTP::close(Opt<std::intptr_t> handle) {
   if (handle) {
-    CloseInternetHandle()(reinterpret_cast<HINTERNET>(*handle));
+    silence_.run([handle = reinterpret_cast<HINTERNET>(*handle)] {
+      return KRETO_WININET(InternetCloseHandle)(handle);
+    });
   } else {
-    ftpHandle_.reset();
-    connHandle_.reset();
+    endSession();
   }
   return *this;
 }
 
 XbFTP& XbFTP::destroy() { return close(); }
+
+XbFTP::~XbFTP() { endSession(); }
+
+void XbFTP::endSession() {
+  if (!ftpHandle_ && !connHandle_) return;
+  const auto closeBoth = [connection = ftpHandle_.release(), session = connHandle_.release()] {
+    for (HINTERNET handle : {connection, session}) {
+      if (handle) KRETO_WININET(InternetCloseHandle)(handle);
+    }
+    return true;
+  };
+  // Closing them waits for no server, and a frozen site has no thread left for it.
+  if (!silence_.run(closeBoth).ran) closeBoth();
+}
 
 bool XbFTP::hasLineBreak(const Opt<std::string>& text) {
   return text && text->find_first_of(kCrLf) != std::string::npos;
@@ -141,11 +177,57 @@ bool XbFTP::isSendable(const Opt<std::string>& text) {
   return text && !isBlank(*text) && !hasLineBreak(text);
 }
 
-InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse) {
-  InternetReply reply = silence_.run(std::move(call), wantsResponse);
+InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse,
+                         const std::function<bool()>& progress) {
+  InternetReply reply = silence_.run(std::move(call), wantsResponse, progress);
   // A reply that comes late would be taken for the answer to the next command.
-  if (reply.timedOut()) close();
+  if (reply.timedOut()) endSession();
   return reply;
+}
+
+InternetReply XbFTP::askFitting(const std::string& line, std::initializer_list<int> fitting) {
+  InternetReply reply = ask(
+      [line, connection = ftpHandle_.get()] {
+        return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
+                                          FTP_TRANSFER_TYPE_BINARY, line.c_str(), 0, nullptr);
+      },
+      /*wantsResponse=*/true);
+  refused_ = reply.isRefusal();
+  if (reply.succeeded && std::ranges::find(fitting, reply.code()) == fitting.end()) {
+    endSession();
+    reply.succeeded = false;
+  }
+  return reply;
+}
+
+bool XbFTP::DataHandle::close() {
+  return handle_ && ftp_->closeData(std::exchange(handle_, nullptr));
+}
+
+bool XbFTP::closeData(void* handle) {
+  const auto heard = std::make_shared<bool>(false);
+  const InternetReply reply = ask(
+      [handle, heard] {
+        SetLastError(ERROR_SUCCESS);
+        KRETO_WININET(InternetCloseHandle)(handle);
+        // Windows waits less than the silence limit for the server's last word, and gives up
+        // without a word but this.
+        *heard = GetLastError() != ERROR_INTERNET_TIMEOUT;
+        return true;
+      },
+      /*wantsResponse=*/true);
+  if (!reply.succeeded) return false;
+  if (*heard) return endsATransfer(reply);
+  // The last word gets the rest of the limit. The answer to this command is still to come then,
+  // and would be taken for the answer to the next one.
+  const InternetReply late = ask(
+      [connection = ftpHandle_.get()] {
+        return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
+                                          FTP_TRANSFER_TYPE_BINARY, "NOOP", 0, nullptr);
+      },
+      /*wantsResponse=*/true);
+  endSession();
+  return late.succeeded && endsATransfer(late);
 }
 
 bool XbFTP::command(const std::function<bool(void*)>& call) {
@@ -203,17 +285,25 @@ bool XbFTP::sendCommand(const Opt<std::string>& text) {
          });
 }
 
-Opt<std::int64_t> XbFTP::remoteSize(const Opt<std::string>& remote) {
+Opt<std::int64_t> XbFTP::remoteLength(const Opt<std::string>& remote) {
   // Servers give no size while they transfer text.
-  if (!isSendable(remote) || !sendCommand("TYPE I")) return {};
-  const InternetReply reply = ask(
-      [line = "SIZE " + *remote, connection = ftpHandle_.get()] {
-        return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
-                                          FTP_TRANSFER_TYPE_BINARY, line.c_str(), 0, nullptr);
-      },
-      /*wantsResponse=*/true);
-  refused_ = reply.isRefusal();
-  return reply.succeeded ? sizeIn(reply.response) : Opt<std::int64_t>();
+  if (!isSendable(remote) || !askFitting("TYPE I", {kCommandDone}).succeeded) return {};
+  const InternetReply size = askFitting("SIZE " + *remote, {kFileStatus});
+  if (size.succeeded) {
+    const std::string_view digits = digitsOf(size);
+    return digits.empty() ? Opt<std::int64_t>() : Number::parse(digits).toInt64();
+  }
+  if (!size.isRefusal()) return {};
+  for (const RemoteEntry& entry : list(*remote, 0)) {
+    if (entry.name == *remote && !entry.isFolder()) return entry.size;
+  }
+  return {};
+}
+
+Opt<std::chrono::sys_seconds> XbFTP::lastChange(const std::string& remote) {
+  if (!isSendable(remote)) return {};
+  const InternetReply reply = askFitting("MDTM " + remote, {kFileStatus});
+  return reply.succeeded ? momentIn(reply) : Opt<std::chrono::sys_seconds>();
 }
 
 bool XbFTP::getFile(const Opt<std::string>& remote, const Opt<std::string>& local,

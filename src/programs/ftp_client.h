@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/convert.h"
@@ -30,7 +32,9 @@ struct RemoteEntry {
 /// One FTP session: `new`, `open`, any commands and transfers, `close`. Nothing here shows a box.
 /// A command is false when the server refuses it or there is no connection. With a blank name, or
 /// one that holds a line break, it is false and nothing is sent. Any call that hears nothing from
-/// the server for `kSilenceLimit` fails, and the session is then closed.
+/// the server for `kSilenceLimit` fails, and the session is then closed; so it is after a reply
+/// that answers an earlier command, which Windows may read when the server's last word on a
+/// transfer came late.
 class XbFTP : public Object {
  public:
   static const Class& staticClass();
@@ -63,15 +67,19 @@ class XbFTP : public Object {
   /// A raw command that needs no data connection.
   bool sendCommand(const Opt<std::string>& command);
 
-  /// Fetches a whole file. An existing local file is replaced only by a complete one, whose length
-  /// is the one the server gives for the file, and not at all when `overwrite` (default true) is
-  /// false. It also removes what earlier fetches of that file that were broken off left beside it.
-  /// `attributes` and `flags` are Windows' own, default 0.
+  /// Fetches a whole file. An existing local file is replaced only by a complete one, and not at
+  /// all when `overwrite` (default true) is false. In binary mode its length is the one the server
+  /// gives for the file: its answer to SIZE, its listing, or its reply as the transfer starts. In
+  /// text mode (`flags` 1), where line ends change on the way, it is one that the server says it
+  /// sent whole. It also removes what earlier fetches of that file that were broken off left beside
+  /// it. `attributes` and `flags` are Windows' own, default 0.
   bool getFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                Opt<bool> overwrite = {}, Opt<std::uint32_t> attributes = {},
                Opt<std::uint32_t> flags = {});
-  /// Stores a whole file under that name; true once the server holds all of it. A local file that
-  /// another program has open for writing is not sent. `flags` are Windows' transfer flags,
+  /// Stores a whole file under that name; true once the server holds all of it, by its answer to
+  /// SIZE or its listing, and in text mode once it says that it took all. Should its last word come
+  /// so late that it closes the session, that word alone counts. A local file that another program
+  /// has open for writing is not sent. `flags` are Windows' transfer flags,
   /// default 0.
   bool putFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                Opt<std::uint32_t> flags = {});
@@ -79,15 +87,23 @@ class XbFTP : public Object {
   /// What matches `mask` (default "*.*") in the current folder; empty after a failure. It is sorted
   /// by attributes and name unless `sorted` is false.
   std::vector<RemoteEntry> directory(Opt<bool> sorted = {}, Opt<std::string> mask = {});
-  /// The length of a file as the server gives it now (a listing may not name every file). Not for
+  /// The length of a file in bytes as the server gives it now: its answer to SIZE, or else its
+  /// listing entry. Not for hosts.
+  Opt<std::int64_t> remoteLength(const Opt<std::string>& remote);
+  /// When the server last changed a file, by its own clock. Not for hosts.
+  Opt<std::chrono::sys_seconds> lastChange(const std::string& remote);
+  /// Whether the session holds a connection, which a call given up, or a reply out of step, ends.
+  /// Not for hosts.
+  bool isConnected() const { return ftpHandle_ != nullptr; }
+  /// Whether the last failed command failed because the server answered no for good, rather than
+  /// for a local file, silence, a broken connection or a reply that asks to try later. Not for
   /// hosts.
-  Opt<std::int64_t> remoteSize(const Opt<std::string>& remote);
-  /// Whether the last failed command failed because the server answered no, rather than for a
-  /// local file, silence or a broken connection. Not for hosts.
   bool wasRefused() const { return refused_; }
   /// Runs one call of Windows' internet library on this session within the silence limit, and
-  /// closes the session when it is given up. Not for hosts.
-  InternetReply ask(std::function<bool()> call, bool wantsResponse = false);
+  /// ends the session when it is given up. `progress` is as `SilenceLimit::run` takes it. Not for
+  /// hosts.
+  InternetReply ask(std::function<bool()> call, bool wantsResponse = false,
+                    const std::function<bool()>& progress = {});
 
   /// Stores a file in blocks of 1024 bytes. The outcome is told only to `notify`, a code block or a
   /// window, in the array of transfer_progress.h. A failing step gets `tries` tries (default 3).
@@ -95,7 +111,7 @@ class XbFTP : public Object {
   XbFTP& sendFile(const Opt<std::string>& local, const Opt<std::string>& remote,
                   const Value& notify, Opt<int> tries = {});
   /// Fetches a file in the same way. An existing local file is replaced only by a complete one, of
-  /// the length that the server gives for the file.
+  /// the length that the server gives for the file, as `getFile` takes it in binary mode.
   XbFTP& recvFile(const Opt<std::string>& remote, const Opt<std::string>& local,
                   const Value& notify, Opt<int> tries = {});
 
@@ -108,7 +124,30 @@ class XbFTP : public Object {
   /// A later success leaves it.
   Opt<int> error;
 
+  ~XbFTP() override;
+
  private:
+  /// A file that a transfer holds open on the server, or a search. It is closed on the thread of
+  /// the session's calls, within the silence limit, as the session's other calls are.
+  class DataHandle {
+   public:
+    DataHandle() = default;
+    DataHandle(XbFTP& ftp, void* handle) : ftp_(&ftp), handle_(handle) {}
+    DataHandle(DataHandle&& other) noexcept
+        : ftp_(other.ftp_), handle_(std::exchange(other.handle_, nullptr)) {}
+    DataHandle& operator=(DataHandle&&) = delete;
+    ~DataHandle() { close(); }
+
+    void* get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+    /// Whether the server's last word on the transfer says that it is complete.
+    bool close();
+
+   private:
+    XbFTP* ftp_ = nullptr;
+    void* handle_ = nullptr;
+  };
+
   /// A line break would end the command, and what follows it would be another.
   static bool hasLineBreak(const Opt<std::string>& text);
   static bool isSendable(const Opt<std::string>& text);
@@ -117,9 +156,15 @@ class XbFTP : public Object {
   /// A command on the connection, whose outcome `wasRefused` then tells.
   bool command(const std::function<bool(void* connection)>& call);
   std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags);
-  /// Without `flags`, Windows' binary transfer.
-  InternetHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
-                             Opt<std::uint32_t> flags = {});
+  /// Without `flags`, Windows' binary transfer. `announcement` receives the server's reply.
+  DataHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
+                         Opt<std::uint32_t> flags = {}, std::string* announcement = nullptr);
+  bool closeData(void* handle);
+  /// Closes the connection and the session on the thread of the session's calls.
+  void endSession();
+  /// A command whose reply is read. Another reply than one of `fitting` answered an earlier
+  /// command, late, and so ends the session.
+  InternetReply askFitting(const std::string& line, std::initializer_list<int> fitting);
   bool fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags);
   bool storeWhole(const std::string& local, const std::string& remote, std::uint32_t flags);
   TransferStatus sendBlocks(const Opt<std::string>& local, const Opt<std::string>& remote,

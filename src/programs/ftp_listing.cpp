@@ -47,7 +47,7 @@ std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flag
   });
   if (!any) return {};
 
-  const InternetHandle owner(*search);
+  const DataHandle owner(*this, *search);
   std::vector<RemoteEntry> entries;
   do {
     entries.push_back(entryOf(std::exchange(*found, {})));

@@ -1,6 +1,7 @@
 #include "programs/ftp_neighbours.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string_view>
 
@@ -18,11 +19,19 @@ bool isAsciiLetterOrDigit(char c) {
 
 bool isNumber(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
 
-std::string stemOf(const std::string& remote, bool plain) {
-  if (!plain) return remote + std::string(kRemoteMark);
+std::string stemOf(const std::string& remote, NeighbourForm form) {
   std::string stem;
-  std::ranges::copy_if(remote, std::back_inserter(stem), isAsciiLetterOrDigit);
-  // The plain form keeps few of a name's letters, so a hash of the whole name tells two apart.
+  switch (form) {
+    case NeighbourForm::Marked:
+      return remote + std::string(kRemoteMark);
+    case NeighbourForm::Plain:
+      std::ranges::copy_if(remote, std::back_inserter(stem), isAsciiLetterOrDigit);
+      break;
+    case NeighbourForm::Short:
+      break;
+  }
+  // The other forms keep few of a name's letters or none, so a hash of the whole name tells two
+  // apart.
   return stem + std::string(kPlainMark) + hashDigitsOf(remote);
 }
 
@@ -32,12 +41,14 @@ bool hasStem(std::string_view name, const std::string& stem) {
 
 }  // namespace
 
-std::string remoteNeighbourName(const std::string& remote, bool plain) {
-  return stemOf(remote, plain) + std::to_string(std::random_device()());
+std::string remoteNeighbourName(const std::string& remote, NeighbourForm form) {
+  return stemOf(remote, form) + std::to_string(std::random_device()());
 }
 
 bool isRemoteNeighbourOf(const std::string& name, const std::string& remote) {
-  return hasStem(name, stemOf(remote, false)) || hasStem(name, stemOf(remote, true));
+  return std::ranges::any_of(
+      std::array{NeighbourForm::Marked, NeighbourForm::Plain, NeighbourForm::Short},
+      [&](NeighbourForm form) { return hasStem(name, stemOf(remote, form)); });
 }
 
 }  // namespace kreto::programs

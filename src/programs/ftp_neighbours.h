@@ -8,10 +8,19 @@
 
 namespace kreto::programs {
 
-/// A new name for a neighbour of `remote` on the server. The plain form is of ASCII letters and
-/// digits only, for servers that refuse other names.
-std::string remoteNeighbourName(const std::string& remote, bool plain);
-/// Whether `name` is a neighbour that `remoteNeighbourName` gave for `remote`, in either form.
+/// The forms of a neighbour's name, each for a site that refuses the one before it.
+enum class NeighbourForm {
+  /// The file's name with a mark behind it.
+  Marked,
+  /// Only ASCII letters and digits.
+  Plain,
+  /// Short enough for any site, as beside a name that is close to the site's limit of length.
+  Short,
+};
+
+/// A new name for a neighbour of `remote` on the server.
+std::string remoteNeighbourName(const std::string& remote, NeighbourForm form);
+/// Whether `name` is a neighbour that `remoteNeighbourName` gave for `remote`, in any form.
 bool isRemoteNeighbourOf(const std::string& name, const std::string& remote);
 
 /// The mark of the neighbours of a local file that a download writes.

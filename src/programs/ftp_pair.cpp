@@ -1,6 +1,7 @@
 #include "programs/ftp_pair.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/adapter.h"
 #include "common/routine.h"
@@ -41,52 +42,61 @@ bool fetch(XbFTP& ftp, const Text& remote, const Text& local) {
   return !isGiven(remote) || ftp.getFile(remote, local);
 }
 
-bool holdsFile(XbFTP& ftp, const std::string& remote) { return ftp.remoteSize(remote).has_value(); }
-
 bool isFolderOnServer(XbFTP& ftp, const std::string& remote) {
   return std::ranges::any_of(ftp.directory(), [&](const RemoteEntry& entry) {
     return entry.isFolder() && equalsIgnoringCase(entry.name, remote);
   });
 }
 
-/// A name on the server that holds the whole new file.
+/// A name on the server that the new file was stored under.
 struct Neighbour {
   std::string name;
-  bool plain;
+  NeighbourForm form;
+  /// Whether all of the file arrived.
+  bool whole = false;
 };
 
-/// Nothing when no neighbour arrived whole. A site that refuses the first name gets a plain one.
-Opt<Neighbour> storeNeighbour(XbFTP& ftp, const std::string& local, const std::string& remote) {
+/// The name tried last. A site that refuses one form of the name gets the next.
+Neighbour storeNeighbour(XbFTP& ftp, const std::string& local, const std::string& remote) {
   // The listing cuts a name at its first blank, and would hide the leftovers of such a name.
-  for (bool plain = contains(remote, " ");; plain = true) {
-    std::string name = remoteNeighbourName(remote, plain);
-    if (ftp.putFile(local, name)) return Neighbour{std::move(name), plain};
-    if (plain || !ftp.wasRefused()) return {};
+  const auto first = contains(remote, " ") ? NeighbourForm::Plain : NeighbourForm::Marked;
+  for (auto form = first;; form = static_cast<NeighbourForm>(static_cast<int>(form) + 1)) {
+    Neighbour neighbour{remoteNeighbourName(remote, form), form};
+    neighbour.whole = ftp.putFile(local, neighbour.name);
+    if (neighbour.whole || form == NeighbourForm::Short || !ftp.wasRefused()) return neighbour;
   }
 }
 
+/// How far putting a neighbour in the file's place came.
+enum class Placing { Done, OldFileKept, OldFileGone };
+
 /// For a site that does not rename a file onto another.
-bool swapIn(XbFTP& ftp, const Neighbour& fresh, const std::string& remote) {
-  const std::string old = remoteNeighbourName(remote, fresh.plain);
-  if (!ftp.renameFile(remote, old)) return false;
-  if (ftp.renameFile(fresh.name, remote)) return true;
-  // Should this fail as well, the old file lives on under the other name, which no upload removes
-  // while the file itself is missing.
-  ftp.renameFile(old, remote);
-  return false;
+Placing swapIn(XbFTP& ftp, const Neighbour& fresh, const std::string& remote) {
+  const std::string old = remoteNeighbourName(remote, fresh.form);
+  if (!ftp.renameFile(remote, old)) return Placing::OldFileKept;
+  if (ftp.renameFile(fresh.name, remote)) {
+    ftp.deleteFile(old);
+    return Placing::Done;
+  }
+  // Should this fail as well, the old file lives on under the other name, which an upload removes
+  // only once a new file is in place.
+  return ftp.renameFile(old, remote) ? Placing::OldFileKept : Placing::OldFileGone;
 }
 
-/// Only a site that refuses to rename the whole neighbour into place has the old file deleted,
-/// since that site takes stores. A failure that was no refusal leaves both files.
-bool putInPlace(XbFTP& ftp, const Neighbour& fresh, const std::string& local,
-                const std::string& remote) {
-  if (ftp.renameFile(fresh.name, remote)) return true;
-  if (!ftp.wasRefused()) return false;
-  if (swapIn(ftp, fresh, remote)) return true;
-  if (!ftp.wasRefused()) return false;
+/// Only a site that refuses for good to rename the whole neighbour into place has the old file
+/// deleted, since that site takes stores. A failure that was no refusal leaves both files.
+Placing putInPlace(XbFTP& ftp, const Neighbour& fresh, const std::string& local,
+                   const std::string& remote) {
+  if (ftp.renameFile(fresh.name, remote)) return Placing::Done;
+  if (!ftp.wasRefused()) return Placing::OldFileKept;
+  const Placing swapped = swapIn(ftp, fresh, remote);
+  if (swapped == Placing::Done || !ftp.wasRefused()) return swapped;
   ftp.deleteFile(remote);
-  if (ftp.renameFile(fresh.name, remote)) return true;
-  return ftp.wasRefused() && ftp.putFile(local, remote);
+  if (ftp.renameFile(fresh.name, remote)) return Placing::Done;
+  if (!ftp.wasRefused()) return Placing::OldFileGone;
+  if (!ftp.putFile(local, remote)) return Placing::OldFileGone;
+  ftp.deleteFile(fresh.name);
+  return Placing::Done;
 }
 
 /// Replaces the files of one folder, each by a neighbour that is renamed, so that a store that
@@ -99,22 +109,42 @@ class Uploader {
   void store(const Text& local, const Text& remote) {
     if (lost_ || !isGiven(local) || !isGiven(remote) || !fileExists(*local)) return;
     if (isFolderOnServer(ftp_, *remote)) return;
-    removeLeftovers(*remote);
-    const Opt<Neighbour> fresh = storeNeighbour(ftp_, *local, *remote);
-    const bool stored = fresh && putInPlace(ftp_, *fresh, *local, *remote);
-    if (!stored && !ftp_.wasRefused()) lost_ = !(ftp_.open() && enter(ftp_, folder_));
-    if (!lost_) removeLeftovers(*remote);
+    const Neighbour fresh = storeNeighbour(ftp_, *local, *remote);
+    Placing placing = Placing::OldFileKept;
+    bool inDoubt = !fresh.whole && !ftp_.wasRefused();
+    if (fresh.whole) {
+      // A last word that came late has ended the session.
+      if (!ftp_.isConnected() && !reconnect()) return;
+      placing = putInPlace(ftp_, fresh, *local, *remote);
+      inDoubt = placing != Placing::Done && !ftp_.wasRefused();
+    }
+    if ((inDoubt || !ftp_.isConnected()) && !reconnect()) return;
+    if (placing == Placing::Done) {
+      removeStaleNeighbours(*remote);
+    } else if (placing == Placing::OldFileKept) {
+      ftp_.deleteFile(fresh.name);
+    }
+    // Else the neighbour holds the only whole copy, and stays.
   }
 
   bool isLost() const { return lost_; }
 
  private:
-  /// Without the file itself, a leftover may hold its only copy, and stays.
-  void removeLeftovers(const std::string& remote) {
-    const std::vector<RemoteEntry> listing = ftp_.directory();
-    if (!holdsFile(ftp_, remote)) return;
-    for (const RemoteEntry& entry : listing) {
-      if (isRemoteNeighbourOf(entry.name, remote)) ftp_.deleteFile(entry.name);
+  /// False once the connection is lost for good.
+  bool reconnect() {
+    lost_ = !(ftp_.open() && enter(ftp_, folder_));
+    return !lost_;
+  }
+
+  /// What other uploads of the file left: neighbours that have not changed for longer than a
+  /// silent server is waited for. One that still grows belongs to an upload under way.
+  void removeStaleNeighbours(const std::string& remote) {
+    const Opt<std::chrono::sys_seconds> placed = ftp_.lastChange(remote);
+    if (!placed) return;
+    for (const RemoteEntry& entry : ftp_.directory()) {
+      if (!isRemoteNeighbourOf(entry.name, remote)) continue;
+      const Opt<std::chrono::sys_seconds> changed = ftp_.lastChange(entry.name);
+      if (changed && *changed + kSilenceLimit < *placed) ftp_.deleteFile(entry.name);
     }
   }
 

@@ -15,11 +15,14 @@ Value C_FTP_DOWNLOAD(Arguments arguments);
 
 /// After the folder come a local path and its remote name, twice. Each file goes under a
 /// neighbour's name first, and a store that fails for any cause leaves the remote file as it was.
-/// Only a site that refuses to rename the whole neighbour into place has the old file deleted and
-/// the new one stored under its own name. What earlier uploads of a file left behind goes with the
-/// next one. A missing local file or a remote folder is left alone. Gives the folder's sorted
-/// listing, which shows the outcome: name, date and time as texts; empty when the server was lost
-/// for good.
+/// A site that refuses that name gets one of ASCII letters and digits, then a short one. Only a
+/// site that refuses for good to rename the whole neighbour into place has the old file deleted and
+/// the new one stored under its own name; should that store break off, the neighbour stays with
+/// the only whole copy. A neighbour that a call could not use goes with it. Once a file is in
+/// place, the neighbours that other uploads of it left and that have not changed on the server for
+/// a minute go too; one that still grows belongs to an upload under way. A missing local file or a
+/// remote folder is left alone. Gives the folder's sorted listing, which shows the outcome: name,
+/// date and time as texts; empty when the server was lost for good.
 Value C_FTP_UPLOAD(Arguments arguments);
 
 }  // namespace kreto::programs

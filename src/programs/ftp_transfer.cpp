@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "common/routine.h"
+#include "common/text.h"
 #include "programs/ftp_client.h"
 #include "programs/ftp_neighbours.h"
 #include "programs/transfer_progress.h"
@@ -43,7 +46,9 @@ class RemoteFile {
   static constexpr TransferStatus kReadFailed = RemoteReadFailed;
   static constexpr TransferStatus kWriteFailed = RemoteWriteFailed;
 
-  RemoteFile(XbFTP& ftp, HINTERNET file) : ftp_(ftp), file_(file) {}
+  /// `progress` tells whether the server still takes what a write waits to hand over.
+  RemoteFile(XbFTP& ftp, HINTERNET file, std::function<bool()> progress = {})
+      : ftp_(ftp), file_(file), progress_(std::move(progress)) {}
 
   /// 0 when the server has no more; nothing after a failure.
   Opt<size_t> read(std::span<char> buffer) {
@@ -61,10 +66,12 @@ class RemoteFile {
   bool write(std::string_view& bytes) {
     while (!bytes.empty()) {
       const auto block = std::make_shared<Block>(bytes);
-      const InternetReply reply = ftp_.ask([block, file = file_] {
-        return KRETO_WININET(InternetWriteFile)(
-            file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
-      });
+      const InternetReply reply = ftp_.ask(
+          [block, file = file_] {
+            return KRETO_WININET(InternetWriteFile)(
+                file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
+          },
+          /*wantsResponse=*/false, progress_);
       if (!reply.succeeded || block->count == 0) return false;
       bytes.remove_prefix(block->count);
     }
@@ -86,6 +93,48 @@ class RemoteFile {
 
   XbFTP& ftp_;
   HINTERNET file_;
+  std::function<bool()> progress_;
+};
+
+/// Whether the server still takes an upload, by the length of the file as a session of its own
+/// sees it. Windows hands a write over only once the server has read a good part of what waits,
+/// so a server that reads slowly would look silent.
+class UploadWatch {
+ public:
+  /// `folder` is the one the upload goes to, as the server names it.
+  UploadWatch(const XbFTP& ftp, std::string folder, std::string remote)
+      : ftp_(ftp), folder_(std::move(folder)), remote_(std::move(remote)) {}
+
+  bool sawProgress() {
+    if (!watcher_ && !startWatcher()) return false;
+    const Opt<std::int64_t> length = watcher_->remoteLength(remote_);
+    // The first look only finds where the upload stands.
+    const bool grew = length && seen_ && *length > *seen_;
+    if (length) seen_ = length;
+    return grew;
+  }
+
+  std::function<bool()> asProgress() {
+    return [this] { return sawProgress(); };
+  }
+
+ private:
+  bool startWatcher() {
+    if (triedWatcher_) return false;
+    triedWatcher_ = true;
+    auto watcher = std::make_unique<XbFTP>();
+    watcher->init(ftp_.address, ftp_.userid, ftp_.password, ftp_.proxy, ftp_.port);
+    if (!watcher->open() || !watcher->setCurrentDirectory(folder_)) return false;
+    watcher_ = std::move(watcher);
+    return true;
+  }
+
+  const XbFTP& ftp_;
+  std::string folder_;
+  std::string remote_;
+  std::unique_ptr<XbFTP> watcher_;
+  bool triedWatcher_ = false;
+  Opt<std::int64_t> seen_;
 };
 
 /// This computer's end of a transfer, with the same two steps.
@@ -161,10 +210,26 @@ class BlockCopy {
   int tries_;
 };
 
-/// Whether the server holds all `size` bytes of what was sent as `remote`. A write succeeds once
-/// its bytes are on their way, and closing the file hides the server's last word.
-bool holdsWhole(XbFTP& ftp, const std::string& remote, std::int64_t size) {
-  return ftp.remoteSize(remote) == size;
+/// Windows' transfer types; a transfer that names neither is binary.
+bool isText(std::uint32_t flags) {
+  return (flags & (FTP_TRANSFER_TYPE_ASCII | FTP_TRANSFER_TYPE_BINARY)) == FTP_TRANSFER_TYPE_ASCII;
+}
+
+/// Whether the server holds all `size` bytes of what was sent as `remote`, after it said that it
+/// took them (`ended`). A write succeeds once its bytes are on their way. Only when the server's
+/// last word came so late that it ended the session is that word taken alone.
+bool holdsWhole(XbFTP& ftp, const std::string& remote, std::int64_t size, bool ended) {
+  return ended && (!ftp.isConnected() || ftp.remoteLength(remote) == size);
+}
+
+/// The length that some servers give in their reply to a download: "150 ... (LENGTH bytes)".
+Opt<std::int64_t> announcedLength(const std::string& reply) {
+  const size_t end = reply.rfind(" bytes)");
+  const size_t start = reply.rfind('(', end);
+  if (end == std::string::npos || start == std::string::npos) return {};
+  const std::string_view digits = std::string_view(reply).substr(start + 1, end - start - 1);
+  if (digits.empty() || !std::ranges::all_of(digits, isDigit)) return {};
+  return Number::parse(digits).toInt64();
 }
 
 /// Whether `path` names no file yet, or one that may be written.
@@ -197,14 +262,16 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
   FileStream source(local.value_or(""), FileStream::Mode::Read);
   const Opt<std::int64_t> size = source.size();
   if (!size) return LocalFileNotOpened;
-  InternetHandle target = ftpOpenFile(remote, GENERIC_WRITE);
+  UploadWatch watch(*this, getCurrentDirectory(), remote.value_or(""));
+  DataHandle target = ftpOpenFile(remote, GENERIC_WRITE);
   if (!target) return RemoteFileNotOpened;
 
   const TransferStatus status =
-      BlockCopy(progress, tries).run(LocalFile(source), RemoteFile(*this, target.get()), *size);
-  target.reset();
+      BlockCopy(progress, tries)
+          .run(LocalFile(source), RemoteFile(*this, target.get(), watch.asProgress()), *size);
+  const bool ended = target.close();
   if (status != Complete) return status;
-  return holdsWhole(*this, *remote, *size) ? Complete : RemoteWriteFailed;
+  return holdsWhole(*this, *remote, *size, ended) ? Complete : RemoteWriteFailed;
 }
 
 TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
@@ -213,35 +280,45 @@ TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<st
   Replacement replacement(*local, kDownloadMark);
   FileStream target(replacement.path(), FileStream::Mode::WriteExisting);
   if (!target.isOpen()) return LocalFileNotOpened;
-  const Opt<std::int64_t> size = remoteSize(remote);
-  if (!size) return RemoteFileNotOpened;
-  const InternetHandle file = ftpOpenFile(remote, GENERIC_READ);
-  if (!file) return RemoteFileNotOpened;
+  Opt<std::int64_t> size = remoteLength(remote);
+  std::string announcement;
+  DataHandle file = ftpOpenFile(remote, GENERIC_READ, {}, &announcement);
+  if (!size) size = announcedLength(announcement);
+  if (!file || !size) return RemoteFileNotOpened;
 
   RemoteFile source(*this, file.get());
   const TransferStatus status = BlockCopy(progress, tries).run(source, LocalFile(target), *size);
   if (status != Complete) return status;
   if (source.hasMore()) return Running;
+  if (!file.close()) return RemoteReadFailed;
   target.close();
   return replacement.commit() ? Complete : LocalWriteFailed;
 }
 
+// A text's line ends change on the way, so its length tells nothing; as the whole-file calls of
+// Windows do, a text is judged by the server's last word and the local writes alone.
 bool XbFTP::fetchWhole(const std::string& remote, const std::string& path, std::uint32_t flags) {
-  const Opt<std::int64_t> size = remoteSize(remote);
-  if (!size) return false;
+  const bool text = isText(flags);
+  Opt<std::int64_t> size = text ? Opt<std::int64_t>() : remoteLength(remote);
   FileStream target(path, FileStream::Mode::WriteExisting);
-  const InternetHandle file = ftpOpenFile(remote, GENERIC_READ, flags);
-  if (!target.isOpen() || !file) return false;
+  std::string announcement;
+  DataHandle file = ftpOpenFile(remote, GENERIC_READ, flags, &announcement);
+  if (!size) size = announcedLength(announcement);
+  if (!target.isOpen() || !file || (!text && !size)) return false;
 
+  // Without a length, any length.
+  const std::int64_t length = text ? std::numeric_limits<std::int64_t>::max() : size.value_or(0);
   RemoteFile source(*this, file.get());
   std::vector<char> block(kWholeFileBlock);
-  for (std::int64_t arrived = 0;;) {
+  std::int64_t arrived = 0;
+  for (;;) {
     const Opt<size_t> count = source.read(block);
-    if (!count || arrived + static_cast<std::int64_t>(*count) > *size) return false;
-    if (*count == 0) return arrived == *size;
+    if (!count || arrived + static_cast<std::int64_t>(*count) > length) return false;
+    if (*count == 0) break;
     if (!target.write({block.data(), *count})) return false;
     arrived += static_cast<std::int64_t>(*count);
   }
+  return file.close() && (text || arrived == length);
 }
 
 bool XbFTP::storeWhole(const std::string& local, const std::string& remote, std::uint32_t flags) {
@@ -249,29 +326,35 @@ bool XbFTP::storeWhole(const std::string& local, const std::string& remote, std:
   const Opt<std::int64_t> size = source.size();
   refused_ = false;
   if (!size) return false;
-  InternetHandle file = ftpOpenFile(remote, GENERIC_WRITE, flags);
+  UploadWatch watch(*this, getCurrentDirectory(), remote);
+  DataHandle file = ftpOpenFile(remote, GENERIC_WRITE, flags);
   if (!file) return false;
 
-  RemoteFile target(*this, file.get());
+  RemoteFile target(*this, file.get(), watch.asProgress());
   std::vector<char> block(kWholeFileBlock);
   for (size_t count; (count = source.read(block)) > 0;) {
     std::string_view bytes(block.data(), count);
     if (!target.write(bytes)) return false;
   }
-  file.reset();
-  return holdsWhole(*this, remote, *size);
+  const bool ended = file.close();
+  return isText(flags) ? ended : holdsWhole(*this, remote, *size, ended);
 }
 
-InternetHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
-                                  Opt<std::uint32_t> flags) {
+XbFTP::DataHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
+                                     Opt<std::uint32_t> flags, std::string* announcement) {
   if (!isSendable(remote)) return {};
   const auto file = std::make_shared<HINTERNET>();
-  const bool opened = command([=, name = *remote](HINTERNET connection) {
-    *file = KRETO_WININET(FtpOpenFileA)(connection, name.c_str(), access,
-                                        flags.value_or(FTP_TRANSFER_TYPE_BINARY), 0);
-    return *file != nullptr;
-  });
-  return InternetHandle(opened ? *file : nullptr);
+  const InternetReply reply = ask(
+      [=, name = *remote, connection = ftpHandle_.get()] {
+        *file = KRETO_WININET(FtpOpenFileA)(connection, name.c_str(), access,
+                                            flags.value_or(FTP_TRANSFER_TYPE_BINARY), 0);
+        return *file != nullptr;
+      },
+      /*wantsResponse=*/announcement != nullptr);
+  refused_ = reply.isRefusal();
+  if (!reply.succeeded) return {};
+  if (announcement) *announcement = reply.response;
+  return DataHandle(*this, *file);
 }
 
 }  // namespace kreto::programs

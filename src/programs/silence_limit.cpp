@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <optional>
 #include <thread>
 
+#include "common/text.h"
 #include "runtime/system/windows_internet.h"
 
 namespace kreto::programs {
@@ -14,6 +16,8 @@ namespace {
 /// A transfer makes a call for every block. Handing each over with a wait of the system costs
 /// several times the call itself, so each side first looks for the other's answer for this long.
 constexpr auto kSpin = std::chrono::microseconds(200);
+/// How often a waiting call asks whether the server still works on it.
+constexpr auto kProgressCheck = std::chrono::seconds(20);
 
 std::string lastResponse() {
   DWORD error = 0;
@@ -37,6 +41,34 @@ bool spinUntil(Ready ready) {
   return true;
 }
 
+/// The calls of each site that were given up and have not returned, in the whole process.
+class HangingCalls {
+ public:
+  bool isFrozen(const std::string& site) {
+    const std::lock_guard lock(mutex_);
+    const auto found = counts_.find(site);
+    return found != counts_.end() && found->second >= kMostCallsLeftHanging;
+  }
+  void add(const std::string& site) {
+    const std::lock_guard lock(mutex_);
+    ++counts_[site];
+  }
+  void remove(const std::string& site) {
+    const std::lock_guard lock(mutex_);
+    if (--counts_[site] == 0) counts_.erase(site);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, int> counts_;
+};
+
+/// Never destroyed, since a hanging call may return while the process ends.
+HangingCalls& hangingCalls() {
+  static HangingCalls& calls = *new HangingCalls;
+  return calls;
+}
+
 }  // namespace
 
 /// Shared by the session and the thread, which outlives the session when a call holds it up. A
@@ -44,6 +76,7 @@ bool spinUntil(Ready ready) {
 struct SilenceLimit::Worker {
   enum Phase { Idle, Asked, Answered, Ending };
 
+  std::string site;
   std::function<bool()> call;
   bool wantsResponse = false;
   InternetReply reply;
@@ -64,7 +97,7 @@ struct SilenceLimit::Worker {
 
   /// Waits for any of the phases; false when `limit` passed first. Without a limit it waits for
   /// good.
-  bool await(std::atomic<bool>& waits, std::optional<std::chrono::seconds> limit,
+  bool await(std::atomic<bool>& waits, std::optional<std::chrono::steady_clock::duration> limit,
              std::initializer_list<Phase> phases) {
     const auto reached = [&] {
       const Phase now = phase;
@@ -90,12 +123,15 @@ struct SilenceLimit::Worker {
       if (self->phase == Ending) return;
       InternetReply reply{.succeeded = self->call()};
       reply.error = reply.succeeded ? 0 : GetLastError();
-      if (self->wantsResponse) reply.response = lastResponse();
+      if (self->wantsResponse || !reply.succeeded) reply.response = lastResponse();
       self->call = nullptr;
       self->reply = std::move(reply);
       Phase asked = Asked;
       // A caller that gave up has set Ending meanwhile, and nobody waits for the answer.
-      if (!self->phase.compare_exchange_strong(asked, Answered)) return;
+      if (!self->phase.compare_exchange_strong(asked, Answered)) {
+        hangingCalls().remove(self->site);
+        return;
+      }
       if (self->callerWaits) {
         const std::lock_guard lock(self->mutex);
         self->changed.notify_all();
@@ -104,8 +140,16 @@ struct SilenceLimit::Worker {
   }
 };
 
+int InternetReply::code() const {
+  constexpr size_t kDigits = 3;
+  const bool numbered = response.size() >= kDigits &&
+                        std::all_of(response.begin(), response.begin() + kDigits, isDigit);
+  return numbered ? std::stoi(response.substr(0, kDigits)) : 0;
+}
+
 bool InternetReply::isRefusal() const {
-  return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR;
+  constexpr int kPermanent = 5;
+  return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR && code() / 100 == kPermanent;
 }
 
 bool InternetReply::timedOut() const { return !succeeded && error == ERROR_INTERNET_TIMEOUT; }
@@ -116,23 +160,40 @@ SilenceLimit::~SilenceLimit() {
   worker_->thread.join();
 }
 
-InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse) {
+InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
+                                const std::function<bool()>& progress) {
   const std::lock_guard turn(turn_);
   if (!worker_) {
+    if (hangingCalls().isFrozen(site_)) return {.error = ERROR_INTERNET_TIMEOUT, .ran = false};
     worker_ = std::make_shared<Worker>();
+    worker_->site = site_;
     worker_->thread = std::thread(Worker::serve, worker_);
   }
   Worker& worker = *worker_;
   worker.call = std::move(call);
   worker.wantsResponse = wantsResponse;
   worker.moveTo(Worker::Asked, worker.workerWaits);
-  if (worker.await(worker.callerWaits, kSilenceLimit, {Worker::Answered})) {
-    worker.phase = Worker::Idle;
-    return std::move(worker.reply);
+  using Clock = std::chrono::steady_clock;
+  for (Clock::time_point deadline = Clock::now() + kSilenceLimit;;) {
+    const Clock::duration left = std::max(deadline - Clock::now(), Clock::duration::zero());
+    if (worker.await(worker.callerWaits,
+                     progress ? std::min<Clock::duration>(left, kProgressCheck) : left,
+                     {Worker::Answered})) {
+      worker.phase = Worker::Idle;
+      return std::move(worker.reply);
+    }
+    if (progress && progress()) {
+      deadline = Clock::now() + kSilenceLimit;
+    } else if (Clock::now() >= deadline) {
+      break;
+    }
   }
+  // Counted before the thread may see that it was given up.
+  hangingCalls().add(site_);
   Worker::Phase asked = Worker::Asked;
   if (!worker.phase.compare_exchange_strong(asked, Worker::Ending)) {
     // The answer came just as the limit passed.
+    hangingCalls().remove(site_);
     worker.phase = Worker::Idle;
     return std::move(worker.reply);
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace kreto::programs {
 
@@ -13,10 +14,15 @@ struct InternetReply {
   bool succeeded = false;
   /// `GetLastError` after a failure; a time-out when the call did not return in time.
   unsigned long error = 0;
-  /// The server's last reply, for a call that asks for it.
+  /// The server's last reply, for a call that asks for it and after a failure.
   std::string response;
+  /// False when the call was not made, since its site counts as frozen.
+  bool ran = true;
 
-  /// Whether the server answered no, rather than kept silent or dropped the connection.
+  /// The number that begins `response`; 0 without one.
+  int code() const;
+  /// Whether the server answered no for good, with a 5xx reply, rather than kept silent, dropped
+  /// the connection or asked to be tried later.
   bool isRefusal() const;
   bool timedOut() const;
 };
@@ -24,6 +30,10 @@ struct InternetReply {
 /// Windows' FTP may wait for a silent server for good. A call that has heard nothing for this long
 /// is given up.
 inline constexpr std::chrono::seconds kSilenceLimit{60};
+
+/// A site with this many calls that were given up and have not returned yet counts as frozen. Its
+/// sessions start no further thread, and their calls fail at once until one of those returns.
+inline constexpr int kMostCallsLeftHanging = 3;
 
 /// A thread of its own that makes the calls of one session in turn, so that a call can be given up
 /// after `kSilenceLimit`. A call that is given up goes on alone with its thread, so it must own
@@ -36,14 +46,21 @@ class SilenceLimit {
   SilenceLimit(const SilenceLimit&) = delete;
   SilenceLimit& operator=(const SilenceLimit&) = delete;
 
-  /// Callers of several threads take turns.
-  InternetReply run(std::function<bool()> call, bool wantsResponse = false);
+  /// The server that the calls go to, by which calls left hanging are counted.
+  void setSite(std::string site) { site_ = std::move(site); }
+
+  /// Callers of several threads take turns. While the call waits, `progress` tells now and then
+  /// whether the server has shown since it was last asked that it still works on the call, and each
+  /// time it has, the call gets the whole limit again.
+  InternetReply run(std::function<bool()> call, bool wantsResponse = false,
+                    const std::function<bool()>& progress = {});
 
  private:
   struct Worker;
 
   std::mutex turn_;
   std::shared_ptr<Worker> worker_;
+  std::string site_;
 };
 
 }  // namespace kreto::programs

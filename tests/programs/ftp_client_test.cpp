@@ -146,5 +146,52 @@ TEST_F(Ftp, ListsAFolderSortedOrByMask) {
   EXPECT_EQ(ftp->send("directory", NIL, "*.txt"), Array(std::vector<Value>{entry}));
 }
 
+/// Gives the final status.
+Value transfer(Object& ftp, const char* method, const std::string& from, const std::string& to) {
+  Value status;
+  ftp.send(method, from, to, block([&](const std::vector<Value>& report) { status = report[0]; }));
+  return status;
+}
+
+// The server turns line ends in text mode, so a text's length changes on the way.
+TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSize) {
+  constexpr int kText = 1;
+  constexpr int kBinary = 2;
+  constexpr int kComplete = 1;
+  std::string lines, crLfLines;
+  for (int i = 0; i < 500; ++i) {
+    lines += "line " + std::to_string(i) + "\n";
+    crLfLines += "line " + std::to_string(i) + "\r\n";
+  }
+  const std::string bytes = sampleBytes(20'000);
+  writeFile("text", crLfLines);
+  writeFile("bytes", bytes);
+  for (const char* kind : {"user", "nosize"}) {
+    const FtpSite site(kind);
+    writeFile(site.path("text"), lines);
+    writeFile(site.path("unlisted"), bytes);
+    const auto ftp = newFtp(FtpSite::address(), site.user(), FtpSite::kPassword);
+    ASSERT_EQ(ftp->send("open"), true);
+
+    EXPECT_EQ(ftp->send("getFile", "text", "down", NIL, NIL, kText), true) << kind;
+    EXPECT_EQ(readFile("down"), crLfLines) << kind;
+    EXPECT_EQ(ftp->send("putFile", "text", "up", kText), true) << kind;
+    EXPECT_EQ(readFile(site.path("up")), lines) << kind;
+
+    for (const Value& mode : {Value(NIL), Value(kBinary)}) {
+      EXPECT_EQ(ftp->send("getFile", "unlisted", "down", NIL, NIL, mode), true) << kind;
+      EXPECT_TRUE(readFile("down") == bytes) << kind;
+      EXPECT_EQ(ftp->send("putFile", "bytes", "up", mode), true) << kind;
+      EXPECT_TRUE(readFile(site.path("up")) == bytes) << kind;
+    }
+    EXPECT_EQ(transfer(*ftp, "sendFile", "bytes", "sent"), kComplete) << kind;
+    EXPECT_EQ(transfer(*ftp, "recvFile", "sent", "received"), kComplete) << kind;
+    EXPECT_EQ(transfer(*ftp, "recvFile", "unlisted", "received"), kComplete) << kind;
+    EXPECT_TRUE(readFile("received") == bytes) << kind;
+    EXPECT_THAT(namesIn(site.path()), ElementsAre("sent", "text", "unlisted", "up")) << kind;
+  }
+  EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
+}
+
 }  // namespace
 }  // namespace kreto::test

@@ -114,6 +114,61 @@ TEST(FtpPair, TheSecondFileGoesByANeighbourAfterTheFirstFailed) {
   }
 }
 
+TEST(FtpPair, WorksOnASiteThatGivesNoSize) {
+  const FtpSite site("nosize");
+  writeFile(site.path("a"), "first");
+  writeFile(site.path("unlisted"), "second");
+  EXPECT_EQ(call(C_FTP_DOWNLOAD, site, "", "a", "1", "unlisted", "2"), 1);
+  EXPECT_EQ(readFile("1") + readFile("2"), "firstsecond");
+  for (const char* content : {"1", "22", "333"}) {
+    writeFile("new", content);
+    EXPECT_THAT(namesOf(call(C_FTP_UPLOAD, site, "", "new", "a", "new", "b").asArray()),
+                ElementsAre("a", "b"));
+    EXPECT_EQ(readFile(site.path("a")) + readFile(site.path("b")), std::string(content) + content);
+  }
+  EXPECT_THAT(namesIn(site.path()), ElementsAre("a", "b", "unlisted"));
+  EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
+}
+
+// The site refuses names longer than 255 bytes.
+TEST(FtpPair, ANameNearTheSitesLimitGoesByAShortNeighbour) {
+  const std::string name = std::string(250, 'k') + ".dbf";
+  writeFile("new", "new");
+  for (const char* kind : {"user", "norename"}) {
+    const FtpSite site(kind);
+    writeFile(site.path(name), "old");
+    EXPECT_THAT(namesOf(call(C_FTP_UPLOAD, site, "", "new", name, "", "").asArray()),
+                ElementsAre(name))
+        << kind;
+    EXPECT_EQ(readFile(site.path(name)), "new") << kind;
+  }
+}
+
+TEST(FtpPair, ARenameThatIsToBeTriedLaterDeletesNothing) {
+  const FtpSite site("busy");
+  writeFile(site.path("a"), "old");
+  writeFile("new", "new");
+  EXPECT_THAT(namesOf(call(C_FTP_UPLOAD, site, "", "new", "a", "", "").asArray()),
+              ElementsAre("a"));
+  EXPECT_EQ(readFile(site.path("a")), "old");
+}
+
+// The store under the file's own name breaks off, on a site that cannot rename.
+TEST(FtpPair, ACutLastResortLeavesTheWholeNeighbour) {
+  const FtpSite site("norename");
+  writeFile(site.path("a-cut"), "old");
+  const std::string fresh = sampleBytes(5000);
+  writeFile("new", fresh);
+  call(C_FTP_UPLOAD, site, "", "new", "a-cut", "", "");
+  const std::vector<std::string> names = namesIn(site.path());
+  EXPECT_THAT(names, Contains(StartsWith("a-cut.~ftp")));
+  for (const std::string& name : names) {
+    if (name != "a-cut") {
+      EXPECT_TRUE(readFile(site.path(name)) == fresh) << name;
+    }
+  }
+}
+
 TEST(FtpPair, ADownloadOntoAFullDiskLeavesTheLocalFile) {
   const std::string drive = smallDrive();
   if (drive.empty()) GTEST_SKIP() << whyNoSmallDrive();
@@ -141,17 +196,20 @@ HOST_PROGRAM(download) {
   C_FTP_DOWNLOAD(FtpSite::address(), names[0], FtpSite::kPassword, "", names[1], names[2], "", "");
 }
 
+// Leftovers stand unchanged; the neighbour of an upload under way still grows.
 TEST(FtpPair, AnUploadRemovesOnlyWhatEarlierUploadsOfTheFileLeft) {
   const FtpSite site;
   writeFile("new", "new");
   for (const char* name : {"a.dbf", "a.dbf.~ftp12345", "a.dbf.~ftp9", "a.dbf.~12345", "a.dbf.~ftpx",
-                           "b.dbf.~ftp1", "A.DBF.~ftp1"}) {
+                           "b.dbf.~ftp1", "A.DBF.~ftp1", "adbfftpe91c681037", "ftpe91c68102"}) {
     writeFile(site.path(name), "old");
+    setFileDate(site.path(name), 2001, 3, 15);
   }
+  writeFile(site.path("a.dbf.~ftp777"), "another upload's");
   call(C_FTP_UPLOAD, site, "", "new", "a.dbf", "", "");
   EXPECT_EQ(readFile(site.path("a.dbf")), "new");
-  EXPECT_THAT(namesIn(site.path()),
-              ElementsAre("A.DBF.~ftp1", "a.dbf", "a.dbf.~12345", "a.dbf.~ftpx", "b.dbf.~ftp1"));
+  EXPECT_THAT(namesIn(site.path()), ElementsAre("A.DBF.~ftp1", "a.dbf", "a.dbf.~12345",
+                                                "a.dbf.~ftp777", "a.dbf.~ftpx", "b.dbf.~ftp1"));
 }
 
 TEST(FtpPair, TheNextTransferOfAFileRemovesWhatAKilledOneLeft) {
@@ -164,6 +222,10 @@ TEST(FtpPair, TheNextTransferOfAFileRemovesWhatAKilledOneLeft) {
   Host uploader("upload", {.arguments = {uploads.user(), "big", "silent.dbf"}});
   waitUntil([&] { return namesIn(uploads.path()).size() == 2; }, "a neighbour on the server");
   uploader.kill();
+  // As if it had stood for an hour.
+  for (const std::string& name : namesIn(uploads.path())) {
+    if (name != "silent.dbf") setFileDate(uploads.path(name), 2001, 3, 15);
+  }
   call(C_FTP_UPLOAD, uploads, "", "new", "silent.dbf", "", "");
   EXPECT_EQ(readFile(uploads.path("silent.dbf")), "new");
   EXPECT_THAT(namesIn(uploads.path()), ElementsAre("silent.dbf"));
