@@ -111,26 +111,27 @@ TEST_F(Update, AnArchiveThatCannotBeUnpackedWholeIsOfferedAgain) {
   constexpr std::uint64_t kPage = 4096;
   fillDrive(small + "\\PUNO.BIN", (archive.size() / kPage + 3) * kPage);
 
-  const auto install = [&](const std::string& news) {
+  const auto install = [&](const std::string& news, const std::string& picture) {
     Desktop desktop;
     Host host(exampleProgram("KRETOEVAL.EXE"),
               {.path = program,
                .arguments = {"HTTP_PREUZMI_ZADNJU_VERZIJU_PROGRAMA(\"" +
                              site.address("dopuna.zip") + "\")"},
                .folder = "E:\\"});
-    readBox(desktop, kOutdated, HasSubstr(news));
+    readBox(desktop, kOutdated, HasSubstr(news), picture);
     answerQuestion(desktop, "  YES  ");
     readSuccess(desktop, "dopuna.zip");
     EXPECT_EQ(host.wait(), 0);
     waitForWhatItStarted(host);
   };
-  install(";PREUZMITE ZADNJU DOPUNU PROGRAMA;");
+  install(";PREUZMITE ZADNJU DOPUNU PROGRAMA;", "");
   EXPECT_TRUE(readFile(program) == oldProgram);
   EXPECT_THAT(namesIn(folder), UnorderedElementsAre("7za.exe", "PLATE.EXE", "dopuna.zip",
                                                     "dopuna.zip.INSTALACIJA", "DOPUNA_UNZIP.CMD"));
 
   eraseFile(small + "\\PUNO.BIN");
-  install(": 06.11.1994;Prethodna instalacija ove Dopune Programa nije završena;PREUZMITE");
+  install(": 06.11.1994;Prethodna instalacija ove Dopune Programa nije završena;PREUZMITE",
+          "update_unfinished");
   EXPECT_TRUE(readFile(program) == newProgram);
   EXPECT_EQ(readFile(folder + "\\POMOC.TXT"), "uputstvo");
   EXPECT_TRUE(readFile(folder + "\\DOPUNA\\PLATE.EXE") == newProgram);
