@@ -55,8 +55,9 @@ const Row writes("TIniFile:WriteString, 1,000 / the same without the writers' tu
   const std::string path = fullPath("KLJUCEVI.INI");
   const auto ini = TINIFILE().asObject()->send("New", path).asObject();
   for (int n = 0; n < kKeys; ++n) ini->send("WriteString", kSection, keyName(n), "vrednost");
+  // A write waits for the disk, whose time varies the most.
   return bestOf(
-      5, [&] { writeInTurns(ini); }, [&] { writeWithoutTurns(path); });
+      9, [&] { writeInTurns(ini); }, [&] { writeWithoutTurns(path); });
 });
 
 }  // namespace

@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 /// A writer marks the lock file as spent before its turn ends, by its time of change, which needs
 /// no room on the disk: 1 January 1980, in 100 ns since 1601. Writers that opened the file
-/// meanwhile let it go, as do those that find one that a writer killed at the end of its turn left.
+/// meanwhile let it go.
 constexpr LONGLONG kSpentTime = 119'600'064'000'000'000;
 
 bool spend(HANDLE file) {
@@ -40,10 +40,11 @@ Opt<bool> isSpent(HANDLE file) {
 }
 
 /// Removed when its last handle closes. Where the system keeps the name until then, and others can
-/// still open the file by it, they find it spent.
-void removeOnClose(HANDLE file) {
+/// still open the file by it, they find it spent. Only its own writer removes it: under Wine, a
+/// removal that another computer asked for takes whatever file has that name when it is done.
+bool removeOnClose(HANDLE file) {
   FILE_DISPOSITION_INFO removal{.DeleteFile = TRUE};
-  SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal);
+  return SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal);
 }
 
 /// A file that the writer before is removing may not be opened until it is gone.
@@ -60,8 +61,9 @@ bool lockBefore(HANDLE file, Clock::time_point deadline) {
   return true;
 }
 
-/// The lock file, locked and not spent. It is spent and removed when the turn ends. One that a
-/// killed writer left unspent is the turn of the next.
+/// The lock file, locked and not spent. It is removed and spent when the turn ends, in that order,
+/// so that a writer killed meanwhile leaves either a file that goes with its handle or one that is
+/// the turn of the next.
 class Turn {
  public:
   explicit Turn(OwnedHandle file) : file_(std::move(file)) {}
@@ -69,8 +71,8 @@ class Turn {
   Turn& operator=(const Turn&) = delete;
 
   ~Turn() {
-    // One that cannot be spent stays, for the next turn. The lock goes with the only handle.
-    if (spend(file_.get())) removeOnClose(file_.get());
+    // One that cannot be removed stays unspent, for the next turn. The lock goes with the handle.
+    if (removeOnClose(file_.get())) spend(file_.get());
   }
 
  private:
@@ -90,17 +92,15 @@ bool inWritersTurn(std::string_view target, const std::function<bool()>& write) 
                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file && !isBeingRemoved(path, GetLastError())) return false;
     if (file && lockBefore(file.get(), deadline)) {
-      const Opt<bool> spent = isSpent(file.get());
-      if (spent == false) {
+      if (isSpent(file.get()) == false) {
         const Turn turn(std::move(file));
         return write();
       }
-      if (spent == true) removeOnClose(file.get());
     }
     file.reset();
     if (Clock::now() >= deadline) return false;
-    // The spent file goes only once every writer here has let it go, so they do not all come
-    // back at the same moment.
+    // The spent file goes only once every writer of this computer has let it go, so they do not
+    // all come back at the same moment.
     Sleep(kMillisecondsBetweenTries + pause() % 3);
   }
 }
