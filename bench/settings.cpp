@@ -51,7 +51,7 @@ void writeWithoutTurns(const std::string& path) {
   }
 }
 
-const Row writes("TIniFile:WriteString, 1,000 / the same without the writers' turn", 1.3, [] {
+const Row writes("1,000 settings writes / without the writers' turn", 1.3, [] {
   const std::string path = fullPath("KLJUCEVI.INI");
   const auto ini = TINIFILE().asObject()->send("New", path).asObject();
   for (int n = 0; n < kKeys; ++n) ini->send("WriteString", kSection, keyName(n), "vrednost");
