@@ -2,6 +2,7 @@
 #include <kreto/kreto.h>
 #include <windows.h>
 
+#include "support/encoding.h"
 #include "support/files.h"
 #include "support/host.h"
 
@@ -94,6 +95,23 @@ TEST(TIniFile, WritesInPlaceAFileThatAnotherProgramHoldsSharingWrites) {
   ini->send("DeleteKey", "A", "k");
   EXPECT_EQ(readFile(kFile), "[A]\r\n");
   EXPECT_THAT(namesIn(kProgramFolder), Each(Not(HasSubstr("~"))));
+}
+
+TEST(TIniFile, KeepsTheAttributesOfItsFileAndWritesTheFileThatALinkLeadsTo) {
+  writeFile(kFile, "[A]\r\nk=1\r\n");
+  ASSERT_TRUE(SetFileAttributesW(toUtf16(kFile).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(open(kFile)->send("WriteString", "A", "k", "2"), true);
+  EXPECT_EQ(readFile(kFile), "[A]\r\nk=2\r\n");
+  EXPECT_EQ(GetFileAttributesW(toUtf16(kFile).c_str()) & ~FILE_ATTRIBUTE_ARCHIVE,
+            DWORD{FILE_ATTRIBUTE_HIDDEN});
+
+  writeFile("E:\\PRAVI\\ZAJEDNO.INI", "[A]\r\nk=1\r\n");
+  makeFolder("E:\\VEZA");
+  makeLink("E:\\VEZA", "K.INI", "../PRAVI/ZAJEDNO.INI");
+  ASSERT_EQ(open("E:\\VEZA\\K.INI")->send("WriteString", "A", "k", "2"), true);
+  EXPECT_EQ(readFile("E:\\PRAVI\\ZAJEDNO.INI"), "[A]\r\nk=2\r\n");
+  EXPECT_EQ(open("E:\\VEZA\\K.INI")->send("ReadString", "A", "k", ""), "2");
+  EXPECT_THAT(namesIn("E:\\VEZA"), testing::ElementsAre("K.INI"));
 }
 
 /// A change of a settings file; NIL as the key erases the section, NIL as the value the key.
