@@ -21,9 +21,8 @@ OwnedHandle open(std::string_view path, FileStream::Mode mode) {
   using enum FileStream::Mode;
   const bool reads = mode == Read || mode == ReadAlone;
   const DWORD share = mode == ReadAlone ? FILE_SHARE_READ : kShareAll;
-  const DWORD disposition = mode == WriteNew ? CREATE_NEW : OPEN_EXISTING;
   return own(CreateFileW(toWide(path).c_str(), reads ? GENERIC_READ : GENERIC_WRITE, share, nullptr,
-                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace kreto {
 class FileStream {
  public:
   /// `ReadAlone` opens a file only while nobody has it open for writing, nor writes it meanwhile.
-  enum class Mode { Read, ReadAlone, WriteExisting, WriteNew };
+  /// `WriteExisting` writes a file that is there already, such as the new file of a `Replacement`.
+  enum class Mode { Read, ReadAlone, WriteExisting };
 
   FileStream(std::string_view path, Mode mode);
   ~FileStream() { close(); }

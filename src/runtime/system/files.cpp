@@ -285,9 +285,14 @@ bool setAside(SetAside& aside, const std::string& target) {
 }  // namespace
 
 bool commitTogether(std::span<Replacement* const> replacements) {
+  if (replacements.empty()) return true;
   for (Replacement* replacement : replacements) {
     if (!replacement->prepare()) return false;
   }
+  // The last one replaces its file in one rename, which fails whole, so only the others are set
+  // aside; their files are missing for as long as two renames take.
+  const std::span<Replacement* const> first = replacements.first(replacements.size() - 1);
+  Replacement& last = *replacements.back();
   std::vector<SetAside> asides;
   std::vector<const Replacement*> movedIn;
   const auto undo = [&] {
@@ -296,24 +301,23 @@ bool commitTogether(std::span<Replacement* const> replacements) {
       aside.release();
       renameOver(aside.place, aside.replacement->target(), /*replace=*/false);
     }
+    return false;
   };
-  for (Replacement* replacement : replacements) {
+  for (Replacement* replacement : first) {
     if (!attributesOf(replacement->target())) continue;
     SetAside& aside = asides.emplace_back(SetAside{replacement, {}});
     if (!setAside(aside, replacement->target())) {
       asides.pop_back();
-      undo();
-      return false;
+      return undo();
     }
   }
-  for (Replacement* replacement : replacements) {
+  for (Replacement* replacement : first) {
     replacement->release();
-    if (!renameOver(replacement->path(), replacement->target(), /*replace=*/false)) {
-      undo();
-      return false;
-    }
+    if (!renameOver(replacement->path(), replacement->target(), /*replace=*/false)) return undo();
     movedIn.push_back(replacement);
   }
+  last.release();
+  if (!renameOver(last.path(), last.target())) return undo();
   for (Replacement* replacement : replacements) replacement->committed_ = true;
   for (SetAside& aside : asides) {
     aside.release();

@@ -66,8 +66,9 @@ class Replacement {
   bool committed_ = false;
 };
 
-/// Has every replacement take its target's place, or none: the old files are set aside first, and
-/// when one cannot be, or a new file cannot take its place, all are put back as they were.
+/// Has every replacement take its target's place, or none: the old files but the last are set aside
+/// first, and when one cannot be, or a new file cannot take its place, all are put back as they
+/// were. The last, or a single one, replaces its file in one rename, which readers never miss.
 [[nodiscard]] bool commitTogether(std::span<Replacement* const> replacements);
 
 /// A failure leaves an existing target as it was. A file copied onto itself stays whole. The copy

@@ -124,12 +124,14 @@ TEST(Files, ReplacementsTakeTheirPlacesTogetherOrNotAtAll) {
     Replacement* both[] = {&table, &memo};
     return commitTogether(both);
   };
-  {
-    HeldFile reader("E:\\A.DBT");
-    EXPECT_FALSE(replaceBoth());
+  for (const char* held : {"E:\\A.DBF", "E:\\A.DBT"}) {
+    {
+      HeldFile reader(held);
+      EXPECT_FALSE(replaceBoth()) << held;
+    }
+    EXPECT_EQ(readFile("E:\\A.DBF"), "old table") << held;
+    EXPECT_EQ(readFile("E:\\A.DBT"), "old memo") << held;
   }
-  EXPECT_EQ(readFile("E:\\A.DBF"), "old table");
-  EXPECT_EQ(readFile("E:\\A.DBT"), "old memo");
   setReadOnly("E:\\A.DBT");
   EXPECT_FALSE(replaceBoth());
   setReadOnly("E:\\A.DBT", false);
