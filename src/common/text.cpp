@@ -155,10 +155,16 @@ std::string toUtf8(std::string_view text) {
 
 std::string hashDigitsOf(std::string_view text) {
   // The 32-bit FNV-1a hash.
-  std::uint32_t hash = 2166136261u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  constexpr std::uint32_t kHashStart = 2166136261u;
+  constexpr std::uint32_t kHashPrime = 16777619u;
+  constexpr int kHashDigits = 8;
+  constexpr int kBitsOfADigit = 4;
+  std::uint32_t hash = kHashStart;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
   std::string digits;
-  for (int i = 0; i < 8; ++i, hash >>= 4) digits += "0123456789abcdef"[hash & 0xf];
+  for (int i = 0; i < kHashDigits; ++i, hash >>= kBitsOfADigit) {
+    digits += "0123456789abcdef"[hash & 0xf];
+  }
   return digits;
 }
 

@@ -61,9 +61,12 @@ constexpr size_t kLongestNumber = 11;
 constexpr DWORD kHolderAccess = GENERIC_READ;
 constexpr DWORD kHolderShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
+/// A name of code page 1250 has no letter past the first 65,536, which UTF-8 writes in three bytes.
 size_t utf8Length(std::wstring_view text) {
+  constexpr wchar_t kFirstOfTwoBytes = 0x80;
+  constexpr wchar_t kFirstOfThreeBytes = 0x800;
   size_t length = 0;
-  for (const wchar_t c : text) length += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+  for (const wchar_t c : text) length += c < kFirstOfTwoBytes ? 1 : c < kFirstOfThreeBytes ? 2 : 3;
   return length;
 }
 
