@@ -114,6 +114,18 @@ TEST(TIniFile, KeepsTheAttributesOfItsFileAndWritesTheFileThatALinkLeadsTo) {
   EXPECT_THAT(namesIn("E:\\VEZA"), testing::ElementsAre("K.INI"));
 }
 
+TEST(TIniFile, WritesAFileWhoseNameIsNearItsLimit) {
+  for (const size_t length : {240, 250, 255}) {
+    const std::string path = "E:\\" + std::string(length - 4, 'k') + ".INI";
+    const auto ini = open(path);
+    EXPECT_EQ(ini->send("WriteString", "A", "k", "1"), true) << length;
+    EXPECT_EQ(ini->send("WriteString", "A", "k", "2"), true) << length;
+    EXPECT_EQ(ini->send("ReadString", "A", "k", ""), "2") << length;
+    EXPECT_EQ(namesIn("E:").size(), 1u) << length;
+    eraseFile(path);
+  }
+}
+
 /// A change of a settings file; NIL as the key erases the section, NIL as the value the key.
 struct Change {
   std::string before;

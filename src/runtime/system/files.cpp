@@ -189,6 +189,13 @@ Opt<std::string> readFile(std::string_view path) {
   return content;
 }
 
+std::string markedNeighbourOf(std::string_view target, std::string_view mark) {
+  const std::string path(target);
+  const std::string folder = folderOf(path);
+  const std::string stem = stemOf(path, mark);
+  return folder.empty() ? stem : folder + "\\" + stem;
+}
+
 bool replaceFile(std::string_view path, std::string_view content) {
   Replacement replacement(path);
   return FileStream(replacement.path(), FileStream::Mode::WriteExisting).write(content) &&

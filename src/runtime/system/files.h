@@ -35,6 +35,10 @@ bool replaceFile(std::string_view path, std::string_view content);
 /// the old end is taken first, so that a full disk fails with the old content whole.
 bool writeInPlace(std::string_view path, std::string_view content);
 
+/// The name of a file that lies beside `target` and that `mark` tells apart: the target's with ".~"
+/// and the mark, or, where that would be too long for a name, cut short with a hash of it.
+std::string markedNeighbourOf(std::string_view target, std::string_view mark);
+
 /// A new file beside `target`, which takes the target's place on `commit` and is removed otherwise.
 /// Its name is the target's, ".~", `mark` and a number, cut short with a hash of the name where
 /// that would be too long. Making one first removes what earlier replacements of the same target

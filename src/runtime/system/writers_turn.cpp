@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "common/value.h"
+#include "runtime/system/files.h"
 #include "runtime/system/handle.h"
 
 namespace kreto {
@@ -15,7 +16,9 @@ namespace {
 
 constexpr std::chrono::seconds kPatience{3};
 constexpr DWORD kMillisecondsBetweenTries = 1;
-constexpr wchar_t kTurnMark[] = L".~turn";
+/// After a spent file, each writer waits a little longer, by chance, than the others.
+constexpr DWORD kMostMillisecondsAdded = 2;
+constexpr char kTurnMark[] = "turn";
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 using Clock = std::chrono::steady_clock;
@@ -82,7 +85,7 @@ class Turn {
 }  // namespace
 
 bool inWritersTurn(std::string_view target, const std::function<bool()>& write) {
-  const std::wstring path = toWide(target) + kTurnMark;
+  const std::wstring path = toWide(markedNeighbourOf(target, kTurnMark));
   const Clock::time_point deadline = Clock::now() + kPatience;
   std::minstd_rand pause(GetCurrentThreadId());
   for (;;) {
@@ -101,7 +104,7 @@ bool inWritersTurn(std::string_view target, const std::function<bool()>& write) 
     if (Clock::now() >= deadline) return false;
     // The spent file goes only once every writer of this computer has let it go, so they do not
     // all come back at the same moment.
-    Sleep(kMillisecondsBetweenTries + pause() % 3);
+    Sleep(kMillisecondsBetweenTries + pause() % (kMostMillisecondsAdded + 1));
   }
 }
 

@@ -12,9 +12,9 @@ namespace kreto {
 /// Runs `write` while no other writer of `target` runs one. False, and `write` does not run, when
 /// the turn does not come within a few seconds; otherwise what `write` gives.
 ///
-/// The turn is a byte-range lock on a file beside the target, named as it with ".~turn" added,
-/// which the writer removes when its turn ends; one that a killed writer left is taken over. A
-/// folder where that file cannot be made gives no turn.
+/// The turn is a byte-range lock on a file beside the target, named as it with ".~turn" added
+/// (`markedNeighbourOf`), which the writer removes when its turn ends; one that a killed writer
+/// left is taken over. A folder where that file cannot be made gives no turn.
 bool inWritersTurn(std::string_view target, const std::function<bool()>& write);
 
 }  // namespace kreto
