@@ -22,19 +22,25 @@ inline void makeArchive(const std::string& archive, const std::vector<std::strin
   ASSERT_EQ(Host(environmentVariable("KRETO_EXTRACTOR"), {.arguments = arguments}).wait(), 0);
 }
 
-/// Waits until every program that the ended `host` started has ended too.
-inline void waitForWhatItStarted(const Host& host) {
-  std::vector<HANDLE> started;
+/// The ids of the programs that `host` started.
+inline std::vector<DWORD> startedBy(const Host& host) {
+  std::vector<DWORD> started;
   const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   PROCESSENTRY32W process{.dwSize = sizeof process};
   for (BOOL more = Process32FirstW(snapshot, &process); more;
        more = Process32NextW(snapshot, &process)) {
-    if (process.th32ParentProcessID != host.id()) continue;
-    if (const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, process.th32ProcessID)) {
-      started.push_back(child);
-    }
+    if (process.th32ParentProcessID == host.id()) started.push_back(process.th32ProcessID);
   }
   CloseHandle(snapshot);
+  return started;
+}
+
+/// Waits until every program that the ended `host` started has ended too.
+inline void waitForWhatItStarted(const Host& host) {
+  std::vector<HANDLE> started;
+  for (const DWORD id : startedBy(host)) {
+    if (const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, id)) started.push_back(child);
+  }
   for (const HANDLE child : started) {
     waitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, "its interpreter");
     CloseHandle(child);
