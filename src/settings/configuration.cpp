@@ -42,6 +42,7 @@ void CFG_ZAPISI_PARAMETRE() {
 }
 
 void saveChoice(std::string_view name, const Value& choice) {
+  const ReportOnce once;
   memvar::assign(name, choice);
   CFG_ZAPISI_PARAMETRE();
   // What is no text here comes of a file that cannot be made, which has been reported.

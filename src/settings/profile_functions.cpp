@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "runtime/system/writers_turn.h"
+#include "settings/profile_writer.h"
+
 namespace kreto::settings {
 namespace {
 
@@ -36,7 +39,15 @@ int GETPRIVATEPROFILEINTA(WindowsText section, WindowsText key, WindowsNumber fa
 
 int WRITEPRIVATEPROFILESTRINGA(WindowsText section, WindowsText key, WindowsText value,
                                WindowsText file) {
-  return WritePrivateProfileStringA(section, key, value, file);
+  const auto write = [&] { return WritePrivateProfileStringA(section, key, value, file); };
+  // With no file, Windows only writes its cached settings to their files.
+  if (!file) return write();
+  int result = 0;
+  inWritersTurn(profilePath(static_cast<const char*>(file)), [&](const WritersTurn&) {
+    result = write();
+    return result != 0;
+  });
+  return result;
 }
 
 }  // namespace kreto::settings

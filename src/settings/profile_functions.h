@@ -22,7 +22,9 @@ Dword GETPRIVATEPROFILESTRINGA(WindowsText section, WindowsText key, WindowsText
 int GETPRIVATEPROFILEINTA(WindowsText section, WindowsText key, WindowsNumber fallback,
                           WindowsText file);
 
-/// Sets a key; with no value removes it, with no key removes the section. Not 0 on success.
+/// Sets a key; with no value removes it, with no key removes the section. Not 0 on success. It
+/// writes in the writers' turn of the file, as `TIniFile` does, and gives 0 when the turn does not
+/// come.
 int WRITEPRIVATEPROFILESTRINGA(WindowsText section, WindowsText key, WindowsText value,
                                WindowsText file);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+#include "runtime/system/file_stream.h"
 #include "runtime/system/files.h"
 #include "runtime/system/handle.h"
 #include "runtime/system/windows_text.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+/// A writer whose turn was that of a name that led to no file, while another made the file or the
+/// name is a link, takes the turn again: one round more, or a few where others race it.
+constexpr int kRounds = 3;
 /// Old editors end a text with Ctrl+Z; the profile functions take it for a blank.
 constexpr wchar_t kEndOfText = 0x1A;
 
@@ -96,12 +101,63 @@ std::string encodeUtf16(std::wstring_view wide, bool bigEndian) {
   return bytes;
 }
 
+/// What a writer found in the settings file in its turn.
+struct Stored {
+  Opt<ProfileText> profile;
+  /// Another program holds it open for writing, so that it cannot be replaced, only written in
+  /// place.
+  bool held = false;
+  /// No file is there, or none where a link leads.
+  bool missing = false;
+};
+
+Stored loadStored(const std::string& path) {
+  FileStream alone(path, FileStream::Mode::ReadAlone);
+  if (alone.isOpen()) return {ProfileText::parse(alone.readAll())};
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND) return {ProfileText(), false, true};
+  return {ProfileText::load(path), error == ERROR_SHARING_VIOLATION};
+}
+
 /// Another program has it open: a reader that held it for a moment has been waited for already.
 bool isHeldOpen(const std::string& path) {
   const OwnedHandle alone = own(CreateFileW(toWide(path).c_str(), GENERIC_READ, 0, nullptr,
                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return !alone && GetLastError() == ERROR_SHARING_VIOLATION;
 }
+
+bool store(const std::string& path, const Stored& stored, TurnPlace place) {
+  const std::string bytes = stored.profile->bytes();
+  if (stored.held || place == TurnPlace::Target) return writeInPlace(path, bytes);
+  return replaceFile(path, bytes) || (isHeldOpen(path) && writeInPlace(path, bytes));
+}
+
+bool isLink(const std::string& path) {
+  const Opt<std::string> file = finalPathOf(path);
+  return file && !equalsIgnoringCase(*file, fullPath(path));
+}
+
+/// For a name that leads to no file: whether it is a link to a file that is not there yet. Wine
+/// shows such a link nowhere, but makes no new file in its place; Windows makes the file that it
+/// leads to. A file made to tell goes with its handle, even when the writer is killed.
+bool isLinkToNothing(const std::string& path) {
+  const OwnedHandle made =
+      own(CreateFileW(toWide(path).c_str(), GENERIC_READ | DELETE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                      FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  if (!made) return GetLastError() == ERROR_FILE_EXISTS;
+  return isLink(path);
+}
+
+/// An empty file where a link leads, so that the link stays a link and its file is written.
+bool makeFileBehindLink(const std::string& link) {
+  return own(CreateFileW(toWide(link).c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) != nullptr;
+}
+
+/// A line break would end the line and start another one, which could be any key.
+bool fitsOnALine(std::string_view text) { return text.find_first_of("\r\n") == text.npos; }
 
 bool isBareName(std::string_view name) {
   const bool onDrive = name.size() >= 2 && name[1] == ':';
@@ -115,11 +171,13 @@ std::wstring inSystemCodePage(std::string_view text) { return decodeSystemCodePa
 ProfileText::ProfileText() : sections_(1) {}
 
 Opt<ProfileText> ProfileText::load(const std::string& path) {
-  ProfileText profile;
-  if (!fileExists(path)) return profile;
-  const Opt<std::string> content = readFile(path);
-  if (!content) return {};
+  if (!fileExists(path)) return ProfileText();
+  return parse(readFile(path));
+}
 
+Opt<ProfileText> ProfileText::parse(const Opt<std::string>& content) {
+  if (!content) return {};
+  ProfileText profile;
   std::string_view bytes = *content;
   std::wstring text;
   if (bytes.starts_with(kUtf8Mark)) {
@@ -239,17 +297,32 @@ std::string profilePath(std::string_view name) {
 }
 
 bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change) {
-  return inWritersTurn(path, [&] {
-    Opt<ProfileText> profile = ProfileText::load(path);
-    if (!profile) return false;
-    if (!change(*profile)) return true;
-    const std::string bytes = profile->bytes();
-    return replaceFile(path, bytes) || (isHeldOpen(path) && writeInPlace(path, bytes));
-  });
+  // The turn of a name that led to no file is that of the file only while the name is no link and
+  // still leads to none; else the turn is taken again, as the file's.
+  bool turnOfTheName = false;
+  const auto write = [&](const WritersTurn& turn) {
+    Stored stored = loadStored(path);
+    if (!turn.ofAFile && (!stored.missing || isLinkToNothing(path))) {
+      turnOfTheName = true;
+      return !stored.missing || makeFileBehindLink(path);
+    }
+    if (!stored.profile) return false;
+    if (!change(*stored.profile)) return true;
+    return store(path, stored, turn.place);
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    turnOfTheName = false;
+    if (!inWritersTurn(path, write)) return false;
+    if (!turnOfTheName) return true;
+  }
+  return false;
 }
 
 bool writeProfile(std::string_view name, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value) {
+  if (!fitsOnALine(section) || !fitsOnALine(key.value_or("")) || !fitsOnALine(value.value_or(""))) {
+    return false;
+  }
   return changeProfile(profilePath(name), [&](ProfileText& profile) {
     return !key     ? profile.remove(section)
            : !value ? profile.remove(section, *key)

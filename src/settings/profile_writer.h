@@ -25,6 +25,8 @@ class ProfileText {
   ProfileText();
   /// An empty content for a missing file; nothing when the file is there but cannot be read.
   static Opt<ProfileText> load(const std::string& path);
+  /// The content of a file that holds these bytes; nothing for a file that could not be read.
+  static Opt<ProfileText> parse(const Opt<std::string>& bytes);
 
   /// Sets the key, making it and its section at the end when they are missing. False when the
   /// key already held that value.
@@ -63,13 +65,15 @@ std::string profilePath(std::string_view name);
 
 /// Changes the settings file at `path`, a full path, in its writers' turn, so that writers in other
 /// programs and on other computers keep each other's changes: `change` gets what the file holds
-/// at that moment and tells whether it changed it. The file is replaced whole, or, where another
-/// program holds it open and shares its writes, written in place. False when the turn did not
-/// come, or the file could not be read or written, and then it is as it was.
+/// at that moment and tells whether it changed it. The file is replaced whole, or written in place
+/// where another program holds it open and shares its writes, or where its folder takes no new
+/// file. A link is written through, also one that leads to no file yet. False when the turn did
+/// not come, or the file could not be read or written, and then it is as it was.
 bool changeProfile(const std::string& path, const std::function<bool(ProfileText&)>& change);
 
 /// The settings file of `profilePath(name)` with one change. A change that changes nothing writes
-/// nothing. With no value the key is removed, with no key the section.
+/// nothing. With no value the key is removed, with no key the section. A section, key or value
+/// with a line break is refused, with false.
 bool writeProfile(std::string_view name, std::string_view section, Opt<std::string_view> key,
                   Opt<std::string_view> value);
 

@@ -1,5 +1,7 @@
 #include "settings/typed_access.h"
 
+#include <utility>
+
 #include "build_settings.h"
 #include "common/memory_variables.h"
 #include "common/routine.h"
@@ -32,6 +34,7 @@ constexpr KeyType kKeyTypes[] = {
 
 thread_local int reportOnceDepth = 0;
 thread_local bool hasReported = false;
+thread_local bool hasReportedUnsaved = false;
 
 const KeyType* findKeyType(Opt<std::string_view> word) {
   for (const KeyType& keyType : kKeyTypes) {
@@ -85,11 +88,10 @@ void INI_WRITE(Opt<std::string_view> type, Opt<std::string_view> section, Opt<st
   memvar::assign(keyType->variable, written);
   const std::string_view sectionName = section.value_or(kDefaultSection);
   const std::string_view keyName = key.value_or(kDefaultKey);
-  if (written.isLogical()) {
-    ini->WriteBool(sectionName, keyName, written.asLogical());
-  } else {
-    ini->WriteString(sectionName, keyName, toText(written));
-  }
+  const bool stored = written.isLogical()
+                          ? ini->WriteBool(sectionName, keyName, written.asLogical())
+                          : ini->WriteString(sectionName, keyName, toText(written));
+  if (!stored) reportUnsavedSettings(ini->FileName);
 }
 
 Value INI_READ(Opt<std::string_view> type, Opt<std::string_view> section, Opt<std::string_view> key,
@@ -144,14 +146,17 @@ void showSettingsError(std::string text, std::string title) {
                  .style = SystemBox::kDefaultDesktop});
 }
 
-void reportUnsavedSettings() {
-  showSettingsError(packageSettingsPath(), "Stop :: upis u fajl nije uspeo");
+void reportUnsavedSettings(Opt<std::string> file) {
+  if (reportOnceDepth > 0 && std::exchange(hasReportedUnsaved, true)) return;
+  showSettingsError(orPackageSettings(std::move(file)), "Stop :: upis u fajl nije uspeo");
 }
 
 ReportOnce::ReportOnce() { ++reportOnceDepth; }
 
 ReportOnce::~ReportOnce() {
-  if (--reportOnceDepth == 0) hasReported = false;
+  if (--reportOnceDepth > 0) return;
+  hasReported = false;
+  hasReportedUnsaved = false;
 }
 
 }  // namespace kreto::settings

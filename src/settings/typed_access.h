@@ -20,7 +20,8 @@ inline constexpr char kOriginSection[] = "TAVO Systems";
 std::string packageSettingsPath();
 
 /// Writes a key, making the file if need be. The value defaults to the maker's stamp with the date
-/// and time; one that does not suit the type is a run-time error.
+/// and time; one that does not suit the type is a run-time error. A write that fails, or that a
+/// line break in the section, key or value refuses, is told in the stop box that names the file.
 void INI_WRITE(Opt<std::string_view> type = {}, Opt<std::string_view> section = {},
                Opt<std::string_view> key = {}, const Value& value = NIL,
                Opt<std::string> file = {});
@@ -40,11 +41,12 @@ std::shared_ptr<TIniFile> INI_OTVORI(Opt<std::string> file = {});
 /// The stop box of the settings functions.
 void showSettingsError(std::string text, std::string title);
 
-/// Tells the user that the package settings file could not be written.
-void reportUnsavedSettings();
+/// Tells the user that a settings file, by default the package settings file, could not be written.
+void reportUnsavedSettings(Opt<std::string> file = {});
 
-/// While one lives on this thread, package settings that cannot be made are reported only once, so
-/// that a function which reads many keys does not repeat the boxes for each.
+/// While one lives on this thread, package settings that cannot be made, and settings that cannot
+/// be written, are reported only once, so that a function which reads or writes many keys does not
+/// repeat the boxes for each.
 class ReportOnce {
  public:
   ReportOnce();

@@ -89,6 +89,7 @@ Part addButton(XbpWindow& area, const char* caption, double x, Group group, bool
 }
 
 void saveRates(const std::vector<Part>& entries) {
+  const ReportOnce once;
   const auto entered = [&](size_t index) { return Number::parse(entries[index]->text()); };
   UPISI___STOPE(entered(0), entered(1), entered(2));
   for (size_t i = 0; i < kVatRates.size(); ++i) {

@@ -59,7 +59,14 @@ TEST_F(FullDrive, ASettingThatCannotBeWrittenLeavesTheFileWhole) {
   const auto ini = TINIFILE().asObject()->send("New", file).asObject();
   EXPECT_EQ(ini->send("WriteString", "Odeljak18", "novi", "vrednost"), false);
   EXPECT_EQ(ini->send("WriteInteger", "Odeljak2", "broj", 20), false);
-  EXPECT_EQ(INI_WRITE("C", "Odeljak1", "ključ", "druga vrednost", file), NIL);
+  {
+    User user([&](Desktop& desktop) {
+      const Window box = desktop.waitFor(kUnsavedTitle);
+      EXPECT_EQ(box.text(), file);
+      box.press(Key::Enter);
+    });
+    EXPECT_EQ(INI_WRITE("C", "Odeljak1", "ključ", "druga vrednost", file), NIL);
+  }
   ini->send("DeleteKey", "Odeljak22", "ključ");
   ini->send("EraseSection", "Odeljak5");
 

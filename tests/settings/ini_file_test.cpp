@@ -164,7 +164,6 @@ const Change kChanges[] = {
     {"x=1\r\n[A]\r\n", "", "", "2"},
     {"[A]\r\nk = \t v\t \r\nl\r\n", "A", "l", ""},
     {"[A]\r\nk = v \r\n", "A", "k", "\tv"},
-    {"[A]\r\n", "A", "k", "prvi\r\ndrugi"},
     {std::string("[A\0B]\r\nx=1\0y\r\nz=2\r\n", 20), "A", "x", "3"},
 };
 
@@ -187,6 +186,25 @@ TEST(TIniFile, WritesTheBytesThatTheProfileFunctionWrites) {
   eraseFile(kFile);
   ini->send("DeleteKey", "A", "k");
   EXPECT_FALSE(exists(kFile));
+}
+
+TEST(TIniFile, RefusesALineBreakThatWouldStartAnotherLine) {
+  const std::string stored = "[S]\r\nv=1\r\n";
+  writeFile(kFile, stored);
+  const auto ini = open(kFile);
+  const struct {
+    std::string section, key, value;
+  } writes[] = {
+      {"S", "v", "a\r\n[Admin]\r\nlozinka=0000"},
+      {"S]\r\n[Admin", "lozinka", "0000"},
+      {"S", "v\nlozinka", "0000"},
+      {"S", "v", "a\rb"},
+  };
+  for (const auto& [section, key, value] : writes) {
+    EXPECT_EQ(ini->send("WriteString", section, key, value), false) << section << key << value;
+  }
+  EXPECT_EQ(readFile(kFile), stored);
+  EXPECT_EQ(ini->send("ReadString", "Admin", "lozinka"), "");
 }
 
 TEST(ProfileFunctions, PassWindowsItsArgumentsAndStayInsideTheBuffer) {

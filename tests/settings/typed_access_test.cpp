@@ -65,6 +65,24 @@ TEST(TypedAccess, ReportsAWrongTypeWordAndAMissingFile) {
   EXPECT_EQ(INI_READ("N", "S", "k", missing), 0);
 }
 
+TEST(TypedAccess, AWriteThatFailsIsToldNamingTheFile) {
+  const std::string file = kProgramFolder + "\\ZAKLJUČANO.INI";
+  writeFile(file, "[S]\r\nk=1\r\n");
+  setReadOnly(file);
+  User user([&](Desktop& desktop) {
+    const Window box = desktop.waitFor(kUnsavedTitle);
+    screenshot("settings_not_written");
+    EXPECT_EQ(box.text(), file);
+    box.press(Key::Enter);
+    acknowledge(desktop, kUnsavedTitle, kSettingsFile);
+  });
+  EXPECT_EQ(INI_WRITE("C", "S", "k", "2", file), NIL);
+  EXPECT_EQ(INI_WRITE("C", "S", "v", "a\r\n[Admin]\r\nlozinka=0000"), NIL);
+  EXPECT_EQ(INI_READ("C", "Admin", "lozinka"), "");
+  EXPECT_EQ(INI_READ("C", "S", "k", file), "1");
+  setReadOnly(file, false);
+}
+
 TEST(TypedAccess, SettingsThatCannotBeMadeAreReportedOnceForEachCall) {
   makeFolder(kSettingsFile);
   User user([](Desktop& desktop) {

@@ -72,16 +72,48 @@ void makeFolder(const std::string& path) {
   check(CreateDirectoryW(toUtf16(path).c_str(), nullptr) || exists(path), "make", path);
 }
 
-void makeLink(const std::string& folder, const std::string& name, const std::string& target) {
+/// A program of the system under Wine has no process that Windows could wait for: the caller waits
+/// for what it does.
+void startSystemProgram(const wchar_t* program, const std::string& command,
+                        const std::string& folder) {
   STARTUPINFOW startup{.cb = sizeof startup};
   PROCESS_INFORMATION started;
-  std::wstring command = toUtf16("ln -s \"" + target + "\" \"" + name + "\"");
-  check(CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  std::wstring line = toUtf16(command);
+  check(CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        toUtf16(folder).c_str(), &startup, &started),
-        "link", folder + "\\" + name);
-  // A program of the system under Wine has no process that Windows could wait for.
+        "start a program in", folder);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+}
+
+void makeLink(const std::string& folder, const std::string& name, const std::string& target) {
+  startSystemProgram(L"Z:\\bin\\ln", "ln -s \"" + target + "\" \"" + name + "\"", folder);
   waitUntil([&] { return exists(folder + "\\" + name); }, "the link");
 }
+
+namespace {
+
+/// The system program tells that it is done by a file beside the folder, as it can make none in it.
+void setTakesNewFiles(const std::string& folder, bool takes) {
+  const size_t backslash = folder.rfind('\\');
+  const std::string parent = folder.substr(0, backslash + 1);
+  const std::string name = folder.substr(backslash + 1);
+  const std::string done = name + ".chattr";
+  startSystemProgram(L"Z:\\bin\\sh",
+                     "sh -c \"chattr " + std::string(takes ? "-i" : "+i") + " '" + name +
+                         "' && touch '" + done + "'\"",
+                     parent);
+  waitUntil([&] { return exists(parent + done); }, "the folder's new rule");
+  eraseFile(parent + done);
+}
+
+}  // namespace
+
+FolderThatTakesNoNewFile::FolderThatTakesNoNewFile(const std::string& folder) : folder_(folder) {
+  setTakesNewFiles(folder_, false);
+}
+
+FolderThatTakesNoNewFile::~FolderThatTakesNoNewFile() { setTakesNewFiles(folder_, true); }
 
 std::vector<std::string> namesIn(const std::string& folder) {
   std::vector<std::string> names;

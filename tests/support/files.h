@@ -35,8 +35,21 @@ void eraseFile(const std::string& path);
 bool exists(const std::string& path);
 void makeFolder(const std::string& path);
 /// A link of the system under Wine, which shows it as a Windows link: Wine makes none itself.
-/// `target` is a Unix path, relative to `folder` or whole.
+/// `target` is a Unix path, relative to `folder` or whole, of a file or folder that exists.
 void makeLink(const std::string& folder, const std::string& name, const std::string& target);
+
+/// While it lives, the folder takes no new file, and nobody removes or renames one in it, even
+/// with every right, while its files can still be written.
+class FolderThatTakesNoNewFile {
+ public:
+  explicit FolderThatTakesNoNewFile(const std::string& folder);
+  ~FolderThatTakesNoNewFile();
+  FolderThatTakesNoNewFile(const FolderThatTakesNoNewFile&) = delete;
+  FolderThatTakesNoNewFile& operator=(const FolderThatTakesNoNewFile&) = delete;
+
+ private:
+  std::string folder_;
+};
 /// The names of the files and folders in it, sorted.
 std::vector<std::string> namesIn(const std::string& folder);
 

@@ -40,6 +40,20 @@ size_t FileStream::read(std::span<char> buffer) {
   return ReadFile(handle_, buffer.data(), transferSize(buffer.size()), &count, nullptr) ? count : 0;
 }
 
+Opt<std::string> FileStream::readAll() {
+  const Opt<std::int64_t> length = size();
+  std::string content;
+  if (!length || std::cmp_greater(*length, content.max_size())) return {};
+
+  content.resize(static_cast<size_t>(*length));
+  for (std::span<char> rest = content; !rest.empty();) {
+    const size_t count = read(rest);
+    if (count == 0) return {};
+    rest = rest.subspan(count);
+  }
+  return content;
+}
+
 bool FileStream::write(std::string_view bytes) {
   for (size_t done = 0; done < bytes.size();) {
     DWORD count = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/value.h"
@@ -26,6 +27,8 @@ class FileStream {
 
   /// How many bytes it put into `buffer`; 0 at the end of the file and after a failure.
   size_t read(std::span<char> buffer);
+  /// All of the file from the start; nothing when it is not open or cannot be read to its end.
+  Opt<std::string> readAll();
   /// A failure leaves the position where it was, so that the same bytes can be written again.
   [[nodiscard]] bool write(std::string_view bytes);
   /// Returns when all that was written is on the disk.

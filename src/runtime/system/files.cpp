@@ -107,15 +107,8 @@ OwnedHandle openAttributes(std::string_view path) {
 /// The full path of the file that `path` names, links followed; `path` itself when there is no such
 /// file yet. Wine shows no attribute by which a link to a file could be told.
 std::string resolved(std::string_view path) {
-  const std::string full = fullPath(path);
-  const OwnedHandle file = openAttributes(full);
-  if (!file) return full;
-  std::string final = readWindowsText([&](wchar_t* buffer, DWORD capacity) {
-    return GetFinalPathNameByHandleW(file.get(), buffer, capacity, FILE_NAME_NORMALIZED);
-  });
-  if (final.starts_with("\\\\?\\UNC\\")) return "\\" + final.substr(7);
-  if (final.starts_with("\\\\?\\")) return final.substr(4);
-  return final.empty() ? full : final;
+  Opt<std::string> final = finalPathOf(path);
+  return final ? *std::move(final) : fullPath(path);
 }
 
 /// Removes the neighbours with this stem that nobody holds: what killed programs left.
@@ -167,6 +160,18 @@ std::string fullPath(std::string_view path) {
   });
 }
 
+Opt<std::string> finalPathOf(std::string_view path) {
+  const std::string full = fullPath(path);
+  const OwnedHandle file = openAttributes(full);
+  if (!file) return {};
+  std::string final = readWindowsText([&](wchar_t* buffer, DWORD capacity) {
+    return GetFinalPathNameByHandleW(file.get(), buffer, capacity, FILE_NAME_NORMALIZED);
+  });
+  if (final.starts_with("\\\\?\\UNC\\")) return "\\" + final.substr(7);
+  if (final.starts_with("\\\\?\\")) return final.substr(4);
+  return final.empty() ? full : final;
+}
+
 bool fileExists(std::string_view path) {
   const Opt<DWORD> attributes = attributesOf(path);
   return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -175,18 +180,7 @@ bool fileExists(std::string_view path) {
 bool folderExists(std::string_view path) { return hasAnyAttribute(path, FILE_ATTRIBUTE_DIRECTORY); }
 
 Opt<std::string> readFile(std::string_view path) {
-  FileStream file(path, FileStream::Mode::Read);
-  const Opt<std::int64_t> size = file.size();
-  std::string content;
-  if (!size || std::cmp_greater(*size, content.max_size())) return {};
-
-  content.resize(static_cast<size_t>(*size));
-  for (std::span<char> rest = content; !rest.empty();) {
-    const size_t count = file.read(rest);
-    if (count == 0) return {};
-    rest = rest.subspan(count);
-  }
-  return content;
+  return FileStream(path, FileStream::Mode::Read).readAll();
 }
 
 std::string markedNeighbourOf(std::string_view target, std::string_view mark) {

@@ -19,6 +19,9 @@ std::string fileNameOf(std::string_view path);
 std::string folderOf(std::string_view path);
 /// `path` as it resolves against the current folder.
 std::string fullPath(std::string_view path);
+/// The full path of the file that `path` names, links followed and letters as on the disk; nothing
+/// when there is no such file.
+Opt<std::string> finalPathOf(std::string_view path);
 
 /// A folder of that name does not count.
 bool fileExists(std::string_view path);
