@@ -1,6 +1,7 @@
 #include "common/memory_variables.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -61,13 +62,19 @@ struct Privates {
 namespace memvar {
 namespace {
 
-// Held only for a look-up or a copy, and taken several times at each step of some loops, where a
-// mutex of the thread library would cost more than the work that it guards.
+// Held only for a look-up or a copy, and taken at each step of some loops, where a mutex of the
+// thread library would cost more than the work that it guards.
 class ShortLock {
  public:
   void lock() {
-    while (held_.exchange(true, std::memory_order_acquire)) {
-      while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    constexpr int kYields = 100;
+    for (int tries = 0; held_.exchange(true, std::memory_order_acquire); ++tries) {
+      // A holder of a lower priority gets the processor back only while its waiters sleep.
+      if (tries < kYields) {
+        std::this_thread::yield();
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
     }
   }
   void unlock() { held_.store(false, std::memory_order_release); }
