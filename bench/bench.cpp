@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "support/files.h"
 #include "support/host.h"
@@ -88,6 +89,25 @@ Measurement bestOfTimed(int rounds, const std::function<double()>& ours,
     best.rival = std::min(best.rival, rival());
   }
   return best;
+}
+
+Measurement medianPairOf(int rounds, const Work& ours, const Work& rival) {
+  std::vector<Measurement> pairs;
+  for (int round = 0; round < rounds; ++round) {
+    Measurement pair;
+    if (round % 2 == 0) {
+      pair.ours = secondsOf(ours);
+      pair.rival = secondsOf(rival);
+    } else {
+      pair.rival = secondsOf(rival);
+      pair.ours = secondsOf(ours);
+    }
+    pairs.push_back(pair);
+  }
+  const auto middle = pairs.begin() + rounds / 2;
+  std::ranges::nth_element(pairs, middle, {},
+                           [](const Measurement& pair) { return pair.ours / pair.rival; });
+  return *middle;
 }
 
 std::string hostPath(const std::string& name) {

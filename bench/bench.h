@@ -37,6 +37,11 @@ Measurement bestOf(int rounds, const Work& ours, const Work& rival);
 Measurement bestOfTimed(int rounds, const std::function<double()>& ours,
                         const std::function<double()>& rival);
 
+/// The two times of the round whose ratio is the median, over rounds in which ours and the
+/// rival's run side by side and take turns at going first. For work whose times swing with the load
+/// of the machine: the two runs of a round share it.
+Measurement medianPairOf(int rounds, const Work& ours, const Work& rival);
+
 /// The path of the program made from hosts/NAME.cpp.
 std::string hostPath(const std::string& name);
 

@@ -109,10 +109,12 @@ const Row send("XbFTP sendFile of 50 MB / bare WinINet loop", 1.3, [] {
       kRounds, [&] { transfers.ours("sendFile"); }, [&] { transfers.sendBare(); });
 });
 
+// A download's time swings with the load of the server and the machine, which a pair shares.
 const Row receive("XbFTP recvFile of 50 MB / bare WinINet loop", 1.3, [] {
+  constexpr int kPairs = 9;
   Transfers transfers(kFileSize);
-  return bestOf(
-      kRounds, [&] { transfers.ours("recvFile"); }, [&] { transfers.receiveBare(); });
+  return medianPairOf(
+      kPairs, [&] { transfers.ours("recvFile"); }, [&] { transfers.receiveBare(); });
 });
 
 const Row memory("XbFTP memory in use, 50 MB file / 1 MB file", 1.1, [] {

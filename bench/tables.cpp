@@ -105,11 +105,13 @@ Number sumOfAmounts(const std::string& path) {
   return sum;
 }
 
+// A round takes a tenth of a second, which a burst of load on the machine can cover whole.
 const Row summing("sum of a field / shapelib", 0.33, [] {
+  constexpr int kSums = 11;
   const std::string path = bigTable();
   Number sum;
   return bestOfTimed(
-      kRounds, [&] { return secondsOf([&] { sum = sumOfAmounts(path); }); },
+      kSums, [&] { return secondsOf([&] { sum = sumOfAmounts(path); }); },
       [&] {
         const std::vector<std::string> answer = ask("sum_field");
         require(Number::parse(answer[1]) == sum, "the sums differ");

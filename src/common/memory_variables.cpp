@@ -1,8 +1,11 @@
 #include "common/memory_variables.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/name_map.h"
 #include "common/routine.h"
@@ -59,8 +62,29 @@ struct Privates {
 namespace memvar {
 namespace {
 
+// Held only for a look-up or a copy, and taken at each step of some loops, where a mutex of the
+// thread library would cost more than the work that it guards.
+class ShortLock {
+ public:
+  void lock() {
+    constexpr int kYields = 100;
+    for (int tries = 0; held_.exchange(true, std::memory_order_acquire); ++tries) {
+      // A holder of a lower priority gets the processor back only while its waiters sleep.
+      if (tries < kYields) {
+        std::this_thread::yield();
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+  }
+  void unlock() { held_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> held_ = false;
+};
+
 struct Publics {
-  std::mutex mutex;
+  ShortLock guard;
   NameMap<Value> variables;
 };
 
@@ -73,7 +97,7 @@ enum class IfMissing { Make, Refuse };
 
 // Leaves the variable's old value in `value`.
 bool swapPublic(std::string_view name, Value& value, IfMissing ifMissing) {
-  const std::lock_guard lock(publics().mutex);
+  const std::lock_guard lock(publics().guard);
   auto& variables = publics().variables;
   auto found = variables.find(name);
   if (found == variables.end()) {
@@ -87,7 +111,7 @@ bool swapPublic(std::string_view name, Value& value, IfMissing ifMissing) {
 
 Opt<Value> lookUp(std::string_view name) {
   if (const Value* const variable = Privates::find(name)) return *variable;
-  const std::lock_guard lock(publics().mutex);
+  const std::lock_guard lock(publics().guard);
   const auto found = publics().variables.find(name);
   if (found == publics().variables.end()) return std::nullopt;
   return found->second;
@@ -97,7 +121,7 @@ Opt<Value> lookUp(std::string_view name) {
 
 void declarePublic(std::string_view name) {
   if (Privates::find(name)) return;
-  const std::lock_guard lock(publics().mutex);
+  const std::lock_guard lock(publics().guard);
   if (publics().variables.try_emplace(std::string(name), false).second) ++era;
 }
 
@@ -128,7 +152,7 @@ void assign(std::string_view name, Value value) {
 void release(std::string_view name) {
   if (Privates::release(name)) return;
   NameMap<Value>::node_type released;
-  const std::lock_guard lock(publics().mutex);
+  const std::lock_guard lock(publics().guard);
   released = publics().variables.extract(std::string(name));
   ++era;
 }
@@ -153,17 +177,32 @@ bool Variable::findPublic() {
 }
 
 Number Variable::number() {
+  Variable* const self = this;
+  Number number;
+  readNumbers({&self, 1}, {&number, 1});
+  return number;
+}
+
+void Variable::readNumbers(std::span<Variable* const> variables, std::span<Number> numbers) {
+  std::vector<size_t> elsewhere;
   {
-    const std::lock_guard lock(publics().mutex);
-    if (findPublic() && public_ && public_->isNumber()) return public_->asNumber();
+    const std::lock_guard lock(publics().guard);
+    for (size_t i = 0; i < variables.size(); ++i) {
+      Variable& variable = *variables[i];
+      if (variable.findPublic() && variable.public_ && variable.public_->isNumber()) {
+        numbers[i] = variable.public_->asNumber();
+      } else {
+        elsewhere.push_back(i);
+      }
+    }
   }
-  return get<Number>(name_);
+  for (const size_t i : elsewhere) numbers[i] = get<Number>(variables[i]->name_);
 }
 
 void Variable::update(const Value& value) {
   if (foundInEra_ == era && !public_) return;
   {
-    const std::lock_guard lock(publics().mutex);
+    const std::lock_guard lock(publics().guard);
     // Up to arrays, an old value has no destructor that could use variables.
     if (findPublic() && (!public_ || public_->type() < Type::Array)) {
       if (public_) *public_ = value;

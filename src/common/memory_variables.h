@@ -4,6 +4,8 @@
 // the whole process, on every thread. A private one belongs to a `Routine`, is seen by all that the
 // routine calls, and hides an outer variable of its name.
 
+#include <span>
+
 #include "common/convert.h"
 #include "common/value.h"
 
@@ -49,6 +51,8 @@ class Variable {
 
   /// As `get<Number>`.
   Number number();
+  /// The `number` of each, with the public variables locked once for all of them.
+  static void readNumbers(std::span<Variable* const> variables, std::span<Number> numbers);
   /// The visible variable of that name, if there is one, receives the value.
   void update(const Value& value);
 

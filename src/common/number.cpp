@@ -24,12 +24,22 @@ constexpr int kExactDigits = 15;
 
 int clampDecimals(int decimals) { return std::clamp(decimals, 0, Number::kMaxDecimals); }
 
-// `value` as a count of units of its last decimal, if that is exactly what it is.
-std::optional<std::int64_t> exactUnits(double value, int decimals) {
+// The whole number nearest to `value`, which lies within a million billion: adding 1.5 * 2^52
+// leaves no bits for a fraction, and taking it off again is exact. It spares the 32-bit build the
+// slow conversions of 64-bit integers.
+double nearestWhole(double value) {
+  constexpr double kShift = 6755399441055744.0;
+  return value + kShift - kShift;
+}
+
+// `value` as a count of units of its last decimal, if that is exactly what it is. Such counts are
+// whole and small enough that a double holds their sums and remainders exactly.
+std::optional<double> exactUnits(double value, int decimals) {
   const double scaled = value * kPowersOfTen[decimals];
-  if (!(std::fabs(scaled) < kPowersOfTen[kExactDigits])) return {};
-  const auto units = static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
-  if (static_cast<double>(units) / kPowersOfTen[decimals] != value) return {};
+  const double limit = kPowersOfTen[kExactDigits];
+  if (!(scaled > -limit && scaled < limit)) return {};
+  const double units = nearestWhole(scaled);
+  if (units / kPowersOfTen[decimals] != value) return {};
   return units;
 }
 
@@ -103,10 +113,20 @@ Number Number::parse(std::string_view text) {
 
   const char* const first = at;
   const char* point = nullptr;
-  std::uint64_t units = 0;
+  // The digits as a whole number, which is used only while a double holds it exactly. The first
+  // nine are added up in an int, which is quickest at both word sizes.
+  constexpr int kIntDigits = 9;
+  std::uint32_t leading = 0;
+  double trailing = 0;
+  int digits = 0;
   for (; at != end; ++at) {
     if (isDigit(*at)) {
-      units = units * 10 + (*at - '0');
+      const int digit = *at - '0';
+      if (digits++ < kIntDigits) {
+        leading = leading * 10 + digit;
+      } else {
+        trailing = trailing * 10 + digit;
+      }
     } else if (*at == '.' && !point) {
       point = at;
     } else {
@@ -117,7 +137,9 @@ Number Number::parse(std::string_view text) {
   const auto decimals = static_cast<int>(point ? at - point - 1 : 0);
   double magnitude = 0;
   if (at - first <= kExactDigits) {
-    magnitude = static_cast<double>(static_cast<std::int64_t>(units)) / kPowersOfTen[decimals];
+    const double units =
+        digits <= kIntDigits ? leading : leading * kPowersOfTen[digits - kIntDigits] + trailing;
+    magnitude = units / kPowersOfTen[decimals];
   } else {
     std::from_chars(first, at, magnitude, std::chars_format::fixed);
   }
@@ -129,9 +151,11 @@ std::int64_t Number::toInt64() const {
   return std::isnan(value_) ? 0 : static_cast<std::int64_t>(std::clamp(value_, -kLimit, kLimit));
 }
 
+// Cut in a double, which the 32-bit build does quickly only within the range of an int.
 int Number::toInt() const {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(toInt64(), Limits::min(), Limits::max()));
+  if (std::isnan(value_)) return 0;
+  return static_cast<int>(std::clamp(value_, double{Limits::min()}, double{Limits::max()}));
 }
 
 std::string Number::text() const { return fixedText(value_, decimals_); }
@@ -159,7 +183,7 @@ Number operator+(Number a, Number b) {
   const int decimals = std::max(a.decimals(), b.decimals());
   const auto x = exactUnits(a.value(), decimals);
   const auto y = exactUnits(b.value(), decimals);
-  if (x && y) return fromUnits(static_cast<double>(*x + *y), decimals);
+  if (x && y) return fromUnits(*x + *y, decimals);
   return {a.value() + b.value(), decimals};
 }
 
@@ -170,7 +194,7 @@ Number operator*(Number a, Number b) {
   const auto x = exactUnits(a.value(), a.decimals());
   const auto y = exactUnits(b.value(), b.decimals());
   if (x && y && decimals <= Number::kMaxDecimals) {
-    return fromUnits(static_cast<double>(*x) * static_cast<double>(*y), decimals);
+    return fromUnits(*x * *y, decimals);
   }
   return {a.value() * b.value(), decimals};
 }
@@ -185,7 +209,7 @@ Number operator%(Number a, Number b) {
   const int decimals = std::max(a.decimals(), b.decimals());
   const auto x = exactUnits(a.value(), decimals);
   const auto y = exactUnits(b.value(), decimals);
-  if (x && y) return fromUnits(static_cast<double>(*x % *y), decimals);
+  if (x && y) return fromUnits(std::fmod(*x, *y), decimals);
   return {std::fmod(a.value(), b.value()), decimals};
 }
 

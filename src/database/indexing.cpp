@@ -19,10 +19,22 @@ struct IndexJob {
   std::string key;
 };
 
+// A private variable of the routine would end before anybody could read it.
+void showKey(const Value& key) {
+  static constinit memvar::Variable result("vrati");
+  result.update(key);
+}
+
+// Each key is evaluated as `C_NTX_` would, but compiled once for the whole table.
 void buildWithProgress(tables::Table& table, const IndexJob& job) {
   messages::openProgress(job.table + " -- " + job.index, table.recordCount());
   const ScopeExit closeDialog(messages::PROGRES3);
-  table.createIndex(job.index, job.key, {.key = [&] { return C_NTX_(job.key); }});
+  table.createIndex(job.index, job.key, {.key = [](const std::function<Value()>& evaluate) {
+                      messages::PROGRES2();
+                      Value key = evaluate();
+                      showKey(key);
+                      return key;
+                    }});
 }
 
 }  // namespace
@@ -53,9 +65,7 @@ Value C_NTX_(std::string_view key) {
   messages::PROGRES2();
   tables::Table* const table = tables::currentOrNull();
   Value value = table ? table->evaluate(key) : Expression(key).evaluate();
-  // A private variable of this routine would end before anybody could read it.
-  static constinit memvar::Variable result("vrati");
-  result.update(value);
+  showKey(value);
   return value;
 }
 

@@ -1,6 +1,7 @@
 #include "messages/progress.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/memory_variables.h"
 #include "common/routine.h"
@@ -51,12 +52,23 @@ struct ShownBar {
   }
 };
 
+/// What the variables that every step reads hold.
+struct Reading {
+  Number current, minimum, maximum, color;
+};
+
 /// The variables that every step reads.
 struct Gauge {
   memvar::Variable current{kCurrent};
   memvar::Variable minimum{kMinimum};
   memvar::Variable maximum{kMaximum};
   memvar::Variable color{kColor};
+
+  Reading read() {
+    std::array<Number, 4> numbers;
+    memvar::Variable::readNumbers(std::array{&current, &minimum, &maximum, &color}, numbers);
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+  }
 };
 
 struct OpenDialog {
@@ -83,10 +95,10 @@ double barHeight(double maximum) {
   return kLowest;
 }
 
-Bar barOf(Size size, Number current, Number maximum, Gauge& gauge) {
-  const double range = maximum.value() - gauge.minimum.number().value();
-  const double filled = range == 0 ? size.width : size.width * current.value() / range;
-  return {size, std::min(std::max(filled, -1.0), size.width), Color{gauge.color.number().toInt()}};
+Bar barOf(Size size, const Reading& reading) {
+  const double range = reading.maximum.value() - reading.minimum.value();
+  const double filled = range == 0 ? size.width : size.width * reading.current.value() / range;
+  return {size, std::min(std::max(filled, -1.0), size.width), Color{reading.color.toInt()}};
 }
 
 ShownBar draw(XbpPresSpace& surface, const Bar& bar) {
@@ -172,18 +184,17 @@ void INCREMENT(const Value& step) {
   Opt<OpenDialog>& dialog = openDialog();
   if (!dialog) return;
   Gauge& gauge = dialog->gauge;
-  const Number current = gauge.current.number() + (step.isNumber() ? step.asNumber() : 1);
-  gauge.current.update(current);
+  Reading reading = gauge.read();
+  reading.current = reading.current + (step.isNumber() ? step.asNumber() : 1);
+  gauge.current.update(reading.current);
 
-  const Number maximum = gauge.maximum.number();
-  const Bar bar = barOf({kTrackSize.width, barHeight(maximum.value())}, current, maximum, gauge);
+  const Bar bar = barOf({kTrackSize.width, barHeight(reading.maximum.value())}, reading);
   if (!dialog->shown.looksLike(bar)) dialog->shown = draw(*dialog->surface, bar);
 }
 
 void DISPLAYHORIZ(XbpPresSpace& surface, Size size, Opt<Array> attributes) {
   const Routine routine;
-  Gauge gauge;
-  const Bar bar = barOf(size, gauge.current.number(), gauge.maximum.number(), gauge);
+  const Bar bar = barOf(size, Gauge().read());
   draw(surface, bar);
   forgetShownBar();
   if (attributes && !attributes->empty()) (*attributes)[0] = bar.color;

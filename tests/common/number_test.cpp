@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "support/values.h"
 
 namespace kreto {
@@ -44,6 +46,8 @@ TEST(Number, IsReadFromTheStartOfATextWithItsDecimals) {
       {"1e5", "1"},
       {"-0.00", "0.00"},
       {"0000000000000000012.25", "12.25"},
+      {"999999999999999", "999999999999999"},
+      {"-9999999999999.99", "-9999999999999.99"},
   };
   for (const auto& [text, read] : cases) EXPECT_EQ(Number::parse(text).text(), read) << text;
 }
@@ -54,10 +58,21 @@ TEST(Number, ArithmeticOnAmountsLosesNothing) {
   EXPECT_EQ(sum, 100);
   EXPECT_EQ(sum.text(), "100.00");
   EXPECT_EQ(Number(1000000.1) - 1000000, Number(0.1));
+  EXPECT_EQ(Number::parse("-0.10") + Number::parse("-0.20"), Number::parse("-0.30"));
+  EXPECT_EQ(Number::parse("99999999999999.9") + Number::parse("0.1"), 100000000000000);
   EXPECT_EQ(Number(1.1) * 3, Number(3.3));
   EXPECT_EQ(Number(0.3) % Number(0.1), 0);
+  EXPECT_EQ(Number(-0.7) % Number(0.2), Number(-0.1));
   EXPECT_EQ((Number(1) / 3 * 300).text(), "100.00");
   EXPECT_THAT(test::errorOf([] { Number(1) / 0; }), testing::HasSubstr("division by zero"));
+}
+
+TEST(Number, IsCutTowardZeroWithinTheRangeOfAnInt) {
+  const std::pair<double, int> cases[] = {
+      {-3.9, -3},        {2147483647.9, 2147483647}, {3e9, 2147483647}, {-1e300, -2147483647 - 1},
+      {std::nan(""), 0},
+  };
+  for (const auto& [value, whole] : cases) EXPECT_EQ(Number(value).toInt(), whole) << value;
 }
 
 TEST(Number, ShowsStarsRatherThanACutNumber) {

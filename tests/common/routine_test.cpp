@@ -77,6 +77,23 @@ TEST(MemoryVariables, OtherThreadsSeeOnlyThePublicOnes) {
   }).join();
 }
 
+TEST(MemoryVariables, AReaderOnAnotherThreadNeverSeesHalfAWrite) {
+  constexpr int kWrites = 20'000;
+  const std::string kLong[] = {std::string(200, 'a'), std::string(300, 'b')};
+  memvar::setPublic("shared", kLong[0]);
+  std::thread writer([&] {
+    for (int i = 0; i < kWrites; ++i) memvar::setPublic("shared", kLong[i % 2]);
+  });
+  int torn = 0;
+  for (int i = 0; i < kWrites; ++i) {
+    const std::string seen = memvar::get<std::string>("shared");
+    torn += seen != kLong[0] && seen != kLong[1];
+  }
+  writer.join();
+  memvar::release("shared");
+  EXPECT_EQ(torn, 0);
+}
+
 TEST(MemoryVariables, AMissingOrUnsuitableOneIsNamed) {
   const Routine routine("START");
   memvar::setPublic("P_DATUM", "today");

@@ -15,8 +15,9 @@
 namespace kreto::tables {
 
 struct IndexOptions {
-  /// Asked once for each record, in place of the expression, while the index is built.
-  std::function<Value()> key;
+  /// Asked once for each record while the index is built, with the evaluation of its key, whose
+  /// value it gives.
+  std::function<Value(const std::function<Value()>& evaluate)> key;
   /// Of the records with equal keys only the first is entered.
   bool unique = false;
 };

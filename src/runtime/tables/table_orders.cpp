@@ -98,8 +98,9 @@ void Table::createIndex(std::string_view file, std::string_view key, const Index
   Expression compiled = compile(key, false);
   KeyFormat format = keyFormatFor(key, compiled);
   format.unique = options.unique;
+  const std::function<Value()> evaluate = [&] { return compiled.evaluate(); };
   const std::function<Value()> evaluateKey =
-      options.key ? options.key : [&] { return compiled.evaluate(); };
+      options.key ? std::function<Value()>([&] { return options.key(evaluate); }) : evaluate;
 
   const std::string indexPath = pathToCreate(file, kIndexExtension);
   rewriteFile(indexPath, [&](File& target) {
