@@ -76,6 +76,30 @@ TEST(Files, AReplacementHoldsItsNewFileAndRemovesWhatOthersLeft) {
   EXPECT_THAT(namesIn("E:"), ElementsAre("A", "A.~12x", "A.~56", "A.~part34", "B.~78"));
 }
 
+// As a replacement of a table and its memo file leaves them when it is killed with the table's
+// file set aside and the new memo file in.
+TEST(Files, WhatAKilledReplacementSetAsideGoesBack) {
+  writeFile("E:\\A.DBF.~part7a", "old table");
+  writeFile("E:\\A.DBF.~part8", "new table");
+  writeFile("E:\\A.DBT", "new memo");
+  writeFile("E:\\A.DBT.~part7a", "old memo");
+  const std::string both[] = {"E:\\A.DBF", "E:\\A.DBT"};
+  ASSERT_TRUE(putBackSetAside(both, "part"));
+  EXPECT_EQ(readFile("E:\\A.DBF"), "old table");
+  EXPECT_EQ(readFile("E:\\A.DBT"), "old memo");
+  EXPECT_FALSE(putBackSetAside(both, "part"));
+
+  // A lone file set aside goes back where its place is empty, and goes where it is not.
+  writeFile("E:\\B.~5a", "old");
+  writeFile("E:\\C.~6a", "older");
+  writeFile("E:\\C", "old");
+  for (const char* target : {"E:\\B", "E:\\C"}) {
+    const Replacement replacement(target);
+    EXPECT_EQ(readFile(target), "old") << target;
+  }
+  EXPECT_THAT(namesIn("E:"), ElementsAre("A.DBF", "A.DBF.~part8", "A.DBT", "B", "C"));
+}
+
 TEST(Files, AReplacedFileKeepsWhatItCarried) {
   writeFile("E:\\SKRIVEN.INI", "old");
   SetFileAttributesW(L"E:\\SKRIVEN.INI", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
