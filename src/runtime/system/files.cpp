@@ -71,6 +71,12 @@ constexpr char kSetAsideMark = 'a';
 constexpr DWORD kHolderAccess = GENERIC_READ;
 constexpr DWORD kHolderShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
+/// What a replaced file keeps of its old one's security.
+constexpr SECURITY_INFORMATION kAccessRights =
+    OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+/// Enough for the descriptor of a file whose access list has a few entries.
+constexpr size_t kUsualDescriptorSize = 512;
+
 /// A name of code page 1250 has no letter past the first 65,536, which UTF-8 writes in three bytes.
 size_t utf8Length(std::wstring_view text) {
   constexpr wchar_t kFirstOfTwoBytes = 0x80;
@@ -183,6 +189,32 @@ std::string makeNeighbour(const std::string& stem, HANDLE& holder) {
   }
   holder = nullptr;
   return {};
+}
+
+/// The descriptor of a file's owner, group and access list; nothing when it may not be read.
+Opt<std::string> securityOf(std::string_view path) {
+  const std::wstring wide = toWide(path);
+  std::string descriptor(kUsualDescriptorSize, '\0');
+  DWORD needed = 0;
+  while (!GetFileSecurityW(wide.c_str(), kAccessRights, descriptor.data(),
+                           static_cast<DWORD>(descriptor.size()), &needed)) {
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= descriptor.size()) return {};
+    descriptor.resize(needed);
+  }
+  descriptor.resize(GetSecurityDescriptorLength(descriptor.data()));
+  return descriptor;
+}
+
+/// Gives the new file the owner, group and access list of the old one, as replacing a file in
+/// place would keep them. Where this program may not set the owner, the access list goes alone;
+/// where it may not do that either, the new file keeps what its folder gave it.
+void keepAccessRights(std::string_view old, std::string_view replacement) {
+  Opt<std::string> kept = securityOf(old);
+  if (!kept || kept == securityOf(replacement)) return;
+  const std::wstring path = toWide(replacement);
+  if (!SetFileSecurityW(path.c_str(), kAccessRights, kept->data())) {
+    SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, kept->data());
+  }
 }
 
 /// The name that the rename of an open file takes: the whole path, with its root spelt out.
@@ -314,6 +346,7 @@ bool Replacement::prepare() {
   const Opt<DWORD> old = attributesOf(target_);
   if (old && (*old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
   if (!flushToDisk(path_)) return false;
+  if (old) keepAccessRights(target_, path_);
   const DWORD kept = old.value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   return kept == 0 || SetFileAttributesW(toWide(path_).c_str(), kept | FILE_ATTRIBUTE_ARCHIVE);
 }

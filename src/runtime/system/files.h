@@ -56,8 +56,9 @@ class Replacement {
   const std::string& target() const { return target_; }
   /// The new file, empty; open it to write it. Empty when it could not be made.
   const std::string& path() const { return path_; }
-  /// The new file must be closed. It is on the disk, with the attributes of the old one, before it
-  /// takes its place, and a reader who holds the target open for a moment is waited for.
+  /// The new file must be closed. It is on the disk, with the attributes, the owner and the access
+  /// list of the old one as far as this program may set them, before it takes its place, and a
+  /// reader who holds the target open for a moment is waited for.
   [[nodiscard]] bool commit();
 
  private:
