@@ -114,24 +114,45 @@ bool isNumber(std::wstring_view text) {
          std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
-OwnedHandle openAttributes(std::string_view path) {
-  return own(CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
+OwnedHandle openAttributes(std::string_view path, DWORD access = 0) {
+  return own(CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES | access,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-/// The full path of the file that `path` names, links followed; `path` itself when there is no such
-/// file yet. Wine shows no attribute by which a link to a file could be told.
-std::string resolved(std::string_view path) {
+/// The descriptor of the owner, group and access list of an open file; nothing when it may not be
+/// read.
+Opt<std::string> securityOf(HANDLE file) {
+  std::string descriptor(kUsualDescriptorSize, '\0');
+  DWORD needed = 0;
+  while (!GetKernelObjectSecurity(file, kAccessRights, descriptor.data(),
+                                  static_cast<DWORD>(descriptor.size()), &needed)) {
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= descriptor.size()) return {};
+    descriptor.resize(needed);
+  }
+  descriptor.resize(GetSecurityDescriptorLength(descriptor.data()));
+  return descriptor;
+}
+
+struct OldFile {
+  std::string path;
+  Opt<std::string> security;
+};
+
+/// The full path of the file that `path` names, links followed, and its security where this
+/// program may read it; `path` itself when there is no such file yet. Wine shows no attribute by
+/// which a link to a file could be told.
+OldFile oldFileAt(std::string_view path) {
   const std::string full = fullPath(path);
-  const OwnedHandle file = openAttributes(full);
-  if (!file) return full;
+  OwnedHandle file = openAttributes(full, READ_CONTROL);
+  if (!file && GetLastError() == ERROR_ACCESS_DENIED) file = openAttributes(full);
+  if (!file) return {full, {}};
   std::string final = readWindowsText([&](wchar_t* buffer, DWORD capacity) {
     return GetFinalPathNameByHandleW(file.get(), buffer, capacity, FILE_NAME_NORMALIZED);
   });
-  if (final.starts_with("\\\\?\\UNC\\")) return "\\" + final.substr(7);
-  if (final.starts_with("\\\\?\\")) return final.substr(4);
-  return final.empty() ? full : final;
+  if (final.starts_with("\\\\?\\UNC\\")) final = "\\" + final.substr(7);
+  if (final.starts_with("\\\\?\\")) final = final.substr(4);
+  return {final.empty() ? full : final, securityOf(file.get())};
 }
 
 bool isMissing(std::string_view path) {
@@ -191,29 +212,15 @@ std::string makeNeighbour(const std::string& stem, HANDLE& holder) {
   return {};
 }
 
-/// The descriptor of a file's owner, group and access list; nothing when it may not be read.
-Opt<std::string> securityOf(std::string_view path) {
-  const std::wstring wide = toWide(path);
-  std::string descriptor(kUsualDescriptorSize, '\0');
-  DWORD needed = 0;
-  while (!GetFileSecurityW(wide.c_str(), kAccessRights, descriptor.data(),
-                           static_cast<DWORD>(descriptor.size()), &needed)) {
-    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= descriptor.size()) return {};
-    descriptor.resize(needed);
-  }
-  descriptor.resize(GetSecurityDescriptorLength(descriptor.data()));
-  return descriptor;
-}
-
 /// Gives the new file the owner, group and access list of the old one, as replacing a file in
 /// place would keep them. Where this program may not set the owner, the access list goes alone;
 /// where it may not do that either, the new file keeps what its folder gave it.
-void keepAccessRights(std::string_view old, std::string_view replacement) {
-  Opt<std::string> kept = securityOf(old);
-  if (!kept || kept == securityOf(replacement)) return;
-  const std::wstring path = toWide(replacement);
-  if (!SetFileSecurityW(path.c_str(), kAccessRights, kept->data())) {
-    SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, kept->data());
+void keepAccessRights(const Opt<std::string>& old, HANDLE replacement, std::string_view path) {
+  if (!old || old == securityOf(replacement)) return;
+  const std::wstring wide = toWide(path);
+  std::string descriptor = *old;
+  if (!SetFileSecurityW(wide.c_str(), kAccessRights, descriptor.data())) {
+    SetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
   }
 }
 
@@ -322,9 +329,11 @@ bool writeInPlace(std::string_view path, std::string_view content) {
          endAt(file.get(), length) && FlushFileBuffers(file.get());
 }
 
-Replacement::Replacement(std::string_view target, std::string_view mark)
-    : target_(target.empty() ? "" : resolved(target)) {
-  if (target_.empty()) return;
+Replacement::Replacement(std::string_view target, std::string_view mark) {
+  if (target.empty()) return;
+  OldFile old = oldFileAt(target);
+  target_ = std::move(old.path);
+  oldSecurity_ = std::move(old.security);
   stem_ = markedNeighbourOf(target_, mark);
   removeLeftovers(target_, stem_);
   HANDLE holder = nullptr;
@@ -346,7 +355,7 @@ bool Replacement::prepare() {
   const Opt<DWORD> old = attributesOf(target_);
   if (old && (*old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
   if (!flushToDisk(path_)) return false;
-  if (old) keepAccessRights(target_, path_);
+  if (old) keepAccessRights(oldSecurity_, holder_, path_);
   const DWORD kept = old.value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   return kept == 0 || SetFileAttributesW(toWide(path_).c_str(), kept | FILE_ATTRIBUTE_ARCHIVE);
 }

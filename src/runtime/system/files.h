@@ -68,6 +68,8 @@ class Replacement {
   void release();
 
   std::string target_;
+  /// The owner, group and access list of the old file, where this program may read them.
+  Opt<std::string> oldSecurity_;
   /// The path of the new file without its number.
   std::string stem_;
   std::string path_;
