@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <random>
+#include <ranges>
 #include <utility>
 
 #include "common/text.h"
@@ -32,13 +34,12 @@ bool flushToDisk(std::string_view path) {
   return FileStream(path, FileStream::Mode::WriteExisting).flush();
 }
 
-/// Windows refuses to rename over a file that anybody has open, so that refusal is tried again.
-bool renameOver(std::string_view source, std::string_view target, bool replace = true) {
-  const std::wstring from = toWide(source);
-  const std::wstring to = toWide(target);
-  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+/// Windows refuses to open for moving, and to rename over, a file that anybody has open, so such a
+/// refusal is tried again for a while.
+template <class Attempt>
+bool retryWhileInUse(const Attempt& attempt) {
   const auto deadline = std::chrono::steady_clock::now() + kPatienceWithReaders;
-  while (!MoveFileExW(from.c_str(), to.c_str(), flags)) {
+  while (!attempt()) {
     const DWORD error = GetLastError();
     const bool inUse = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
     if (!inUse || std::chrono::steady_clock::now() >= deadline) return false;
@@ -47,19 +48,34 @@ bool renameOver(std::string_view source, std::string_view target, bool replace =
   return true;
 }
 
+bool renameOver(std::string_view source, std::string_view target, bool replace = true) {
+  const std::wstring from = toWide(source);
+  const std::wstring to = toWide(target);
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+  return retryWhileInUse([&] { return MoveFileExW(from.c_str(), to.c_str(), flags); });
+}
+
 /// The longest name of a file, in the UTF-8 bytes in which the drives under Wine count it, and
 /// the longest path that the plain Windows functions take.
 constexpr size_t kLongestName = 255;
 constexpr size_t kLongestPath = MAX_PATH - 1;
 constexpr size_t kCopyBlock = 1024 * 1024;
-/// Of a 32-bit number, with room for a digit more.
+/// Of a 32-bit number, with room for the mark of a file set aside.
 constexpr size_t kLongestNumber = 11;
+/// Follows the number in the name of an old file that a replacement moved out of its place.
+constexpr char kSetAsideMark = 'a';
 
 /// The holder of a new file shares everything but deletes, so that nobody can remove or rename the
 /// file under it while its writer reads and writes it. Windows heeds the sharing of a handle only
 /// when it may read, write or delete.
 constexpr DWORD kHolderAccess = GENERIC_READ;
 constexpr DWORD kHolderShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+/// What a replaced file keeps of its old one's security.
+constexpr SECURITY_INFORMATION kAccessRights =
+    OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+/// Enough for the descriptor of a file whose access list has a few entries.
+constexpr size_t kUsualDescriptorSize = 512;
 
 /// A name of code page 1250 has no letter past the first 65,536, which UTF-8 writes in three bytes.
 size_t utf8Length(std::wstring_view text) {
@@ -98,40 +114,100 @@ bool isNumber(std::wstring_view text) {
          std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
-OwnedHandle openAttributes(std::string_view path) {
-  return own(CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
+OwnedHandle openAttributes(std::string_view path, DWORD access = 0) {
+  return own(CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES | access,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-/// The full path of the file that `path` names, links followed; `path` itself when there is no such
-/// file yet. Wine shows no attribute by which a link to a file could be told.
-std::string resolved(std::string_view path) {
-  Opt<std::string> final = finalPathOf(path);
-  return final ? *std::move(final) : fullPath(path);
+/// The full path of an open file, links followed; `otherwise` where Windows cannot tell it.
+std::string pathOfOpenFile(HANDLE file, const std::string& otherwise) {
+  const std::string final = readWindowsText([&](wchar_t* buffer, DWORD capacity) {
+    return GetFinalPathNameByHandleW(file, buffer, capacity, FILE_NAME_NORMALIZED);
+  });
+  if (final.starts_with("\\\\?\\UNC\\")) return "\\" + final.substr(7);
+  if (final.starts_with("\\\\?\\")) return final.substr(4);
+  return final.empty() ? otherwise : final;
 }
 
-/// Removes the neighbours with this stem that nobody holds: what killed programs left.
-void removeLeftovers(const std::string& folder, const std::string& stem) {
+/// The descriptor of the owner, group and access list of an open file; nothing when it may not be
+/// read.
+Opt<std::string> securityOf(HANDLE file) {
+  std::string descriptor(kUsualDescriptorSize, '\0');
+  DWORD needed = 0;
+  while (!GetKernelObjectSecurity(file, kAccessRights, descriptor.data(),
+                                  static_cast<DWORD>(descriptor.size()), &needed)) {
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= descriptor.size()) return {};
+    descriptor.resize(needed);
+  }
+  descriptor.resize(GetSecurityDescriptorLength(descriptor.data()));
+  return descriptor;
+}
+
+struct OldFile {
+  std::string path;
+  Opt<std::string> security;
+};
+
+/// The full path of the file that `path` names, links followed, and its security where this
+/// program may read it; `path` itself when there is no such file yet. Wine shows no attribute by
+/// which a link to a file could be told.
+OldFile oldFileAt(std::string_view path) {
+  const std::string full = fullPath(path);
+  OwnedHandle file = openAttributes(full, READ_CONTROL);
+  if (!file && GetLastError() == ERROR_ACCESS_DENIED) file = openAttributes(full);
+  if (!file) return {full, {}};
+  return {pathOfOpenFile(file.get(), full), securityOf(file.get())};
+}
+
+bool isMissing(std::string_view path) {
+  return !attributesOf(path) && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+/// What follows the stem in the name of an old file that a replacement set aside: a number and
+/// the mark.
+bool isSetAsideEnding(std::wstring_view ending) {
+  return ending.size() > 1 && ending.back() == kSetAsideMark &&
+         isNumber(ending.substr(0, ending.size() - 1));
+}
+
+/// Calls `visit` with the path and the ending of each file whose name is the stem's and more.
+template <class Visit>
+void forEachNeighbour(const std::string& stem, const Visit& visit) {
   WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW(toWide(folder + "\\" + stem + "*").c_str(), &found);
+  const HANDLE search = FindFirstFileW(toWide(stem + "*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   const Owned<HANDLE, FindClose> owner(search);
-  const size_t stemLength = toWide(stem).size();
+  const std::wstring folder = toWide(folderOf(stem));
+  const size_t stemLength = toWide(fileNameOf(stem)).size();
   do {
     const std::wstring_view name = found.cFileName;
-    if (name.size() > stemLength && isNumber(name.substr(stemLength))) {
-      DeleteFileW((toWide(folder) + L"\\" + found.cFileName).c_str());
-    }
+    if (name.size() > stemLength) visit(folder + L"\\" + found.cFileName, name.substr(stemLength));
   } while (FindNextFileW(search, &found));
+}
+
+/// Removes the neighbours of `target` that nobody holds: what killed programs left. An old file
+/// that one of them set aside goes back instead, when its place is empty.
+void removeLeftovers(const std::string& target, const std::string& stem) {
+  forEachNeighbour(stem, [&](const std::wstring& path, std::wstring_view ending) {
+    if (isNumber(ending)) {
+      DeleteFileW(path.c_str());
+    } else if (isSetAsideEnding(ending)) {
+      if (!isMissing(target)) {
+        DeleteFileW(path.c_str());
+      } else {
+        MoveFileExW(path.c_str(), toWide(target).c_str(), MOVEFILE_WRITE_THROUGH);
+      }
+    }
+  });
 }
 
 /// Random, because programs on several computers may replace the same shared file. Held from the
 /// start, so that it is never taken for a leftover.
-std::string makeNeighbour(const std::string& folder, const std::string& stem, HANDLE& holder) {
+std::string makeNeighbour(const std::string& stem, HANDLE& holder) {
   std::random_device random;
   for (int tries = 0; tries < 100; ++tries) {
-    std::string neighbour = folder + "\\" + stem + std::to_string(random());
+    std::string neighbour = stem + std::to_string(random());
     holder = CreateFileW(toWide(neighbour).c_str(), kHolderAccess, kHolderShare, nullptr,
                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (holder != INVALID_HANDLE_VALUE) return neighbour;
@@ -139,6 +215,38 @@ std::string makeNeighbour(const std::string& folder, const std::string& stem, HA
   }
   holder = nullptr;
   return {};
+}
+
+/// Gives the new file the owner, group and access list of the old one, as replacing a file in
+/// place would keep them. Where this program may not set the owner, the access list goes alone;
+/// where it may not do that either, the new file keeps what its folder gave it.
+void keepAccessRights(const Opt<std::string>& old, HANDLE replacement, std::string_view path) {
+  if (!old || old == securityOf(replacement)) return;
+  const std::wstring wide = toWide(path);
+  std::string descriptor = *old;
+  if (!SetFileSecurityW(wide.c_str(), kAccessRights, descriptor.data())) {
+    SetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
+  }
+}
+
+/// The name that the rename of an open file takes: the whole path, with its root spelt out.
+std::wstring kernelPathOf(std::string_view path) {
+  const std::wstring wide = toWide(path);
+  return wide.starts_with(L"\\\\") ? L"\\??\\UNC" + wide.substr(1) : L"\\??\\" + wide;
+}
+
+/// Renames the file that `file` holds, which must have been opened to be deleted. The handle goes
+/// with the file.
+bool renameHeld(HANDLE file, std::string_view target, bool replace) {
+  const std::wstring name = kernelPathOf(target);
+  const size_t bytes = name.size() * sizeof(wchar_t);
+  std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + bytes);
+  auto* const info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = replace;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(bytes);
+  std::memcpy(info->FileName, name.data(), bytes);
+  return SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(buffer.size()));
 }
 
 }  // namespace
@@ -164,12 +272,7 @@ Opt<std::string> finalPathOf(std::string_view path) {
   const std::string full = fullPath(path);
   const OwnedHandle file = openAttributes(full);
   if (!file) return {};
-  std::string final = readWindowsText([&](wchar_t* buffer, DWORD capacity) {
-    return GetFinalPathNameByHandleW(file.get(), buffer, capacity, FILE_NAME_NORMALIZED);
-  });
-  if (final.starts_with("\\\\?\\UNC\\")) return "\\" + final.substr(7);
-  if (final.starts_with("\\\\?\\")) return final.substr(4);
-  return final.empty() ? full : final;
+  return pathOfOpenFile(file.get(), full);
 }
 
 bool fileExists(std::string_view path) {
@@ -227,14 +330,15 @@ bool writeInPlace(std::string_view path, std::string_view content) {
          endAt(file.get(), length) && FlushFileBuffers(file.get());
 }
 
-Replacement::Replacement(std::string_view target, std::string_view mark)
-    : target_(target.empty() ? "" : resolved(target)) {
-  if (target_.empty()) return;
-  const std::string folder = folderOf(target_);
-  const std::string stem = stemOf(target_, mark);
-  removeLeftovers(folder, stem);
+Replacement::Replacement(std::string_view target, std::string_view mark) {
+  if (target.empty()) return;
+  OldFile old = oldFileAt(target);
+  target_ = std::move(old.path);
+  oldSecurity_ = std::move(old.security);
+  stem_ = markedNeighbourOf(target_, mark);
+  removeLeftovers(target_, stem_);
   HANDLE holder = nullptr;
-  path_ = makeNeighbour(folder, stem, holder);
+  path_ = makeNeighbour(stem_, holder);
   holder_ = holder;
 }
 
@@ -252,39 +356,56 @@ bool Replacement::prepare() {
   const Opt<DWORD> old = attributesOf(target_);
   if (old && (*old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
   if (!flushToDisk(path_)) return false;
+  if (old) keepAccessRights(oldSecurity_, holder_, path_);
   const DWORD kept = old.value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   return kept == 0 || SetFileAttributesW(toWide(path_).c_str(), kept | FILE_ATTRIBUTE_ARCHIVE);
 }
 
-bool Replacement::commit() {
-  if (!prepare()) return false;
+bool Replacement::moveIn(bool replace) {
   release();
-  committed_ = renameOver(path_, target_);
+  committed_ = renameOver(path_, target_, replace);
   return committed_;
 }
 
+bool Replacement::commit() { return prepare() && moveIn(/*replace=*/true); }
+
 namespace {
 
-/// An old file moved out of its place, held there until it is put back or removed.
-struct SetAside {
-  Replacement* replacement;
-  std::string place;
-  HANDLE holder = nullptr;
+/// An old file moved out of its place, and held from that moment until it goes back or is
+/// removed, so that nobody takes it for a leftover meanwhile.
+class SetAside {
+ public:
+  SetAside(std::string target, OwnedHandle holder)
+      : target_(std::move(target)), holder_(std::move(holder)) {}
 
-  void release() {
-    if (holder) CloseHandle(std::exchange(holder, nullptr));
+  /// Empty when the file cannot be moved, as somebody holds it beyond a reader's moment.
+  static Opt<SetAside> move(const std::string& target, const std::string& place) {
+    const std::wstring wide = toWide(target);
+    OwnedHandle holder;
+    const bool opened = retryWhileInUse([&] {
+      holder = own(CreateFileW(wide.c_str(), DELETE, kHolderShare, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+      return holder != nullptr;
+    });
+    if (!opened || !renameHeld(holder.get(), place, /*replace=*/false)) return {};
+    return SetAside(target, std::move(holder));
   }
-};
 
-bool setAside(SetAside& aside, const std::string& target) {
-  // A neighbour's name too, so that one which a killed program left is removed as a leftover.
-  aside.place = aside.replacement->path() + "0";
-  if (!renameOver(target, aside.place, /*replace=*/false)) return false;
-  aside.holder = CreateFileW(toWide(aside.place).c_str(), kHolderAccess, kHolderShare, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (aside.holder == INVALID_HANDLE_VALUE) aside.holder = nullptr;
-  return true;
-}
+  void putBack() {
+    renameHeld(holder_.get(), target_, /*replace=*/false);
+    holder_.reset();
+  }
+
+  void remove() {
+    FILE_DISPOSITION_INFO removal{.DeleteFile = TRUE};
+    SetFileInformationByHandle(holder_.get(), FileDispositionInfo, &removal, sizeof removal);
+    holder_.reset();
+  }
+
+ private:
+  std::string target_;
+  OwnedHandle holder_;
+};
 
 }  // namespace
 
@@ -293,39 +414,46 @@ bool commitTogether(std::span<Replacement* const> replacements) {
   for (Replacement* replacement : replacements) {
     if (!replacement->prepare()) return false;
   }
-  // The last one replaces its file in one rename, which fails whole, so only the others are set
-  // aside; their files are missing for as long as two renames take.
-  const std::span<Replacement* const> first = replacements.first(replacements.size() - 1);
-  Replacement& last = *replacements.back();
+  if (replacements.size() == 1) return replacements.front()->moveIn(/*replace=*/true);
+
+  // Every old file is set aside before the first new one goes in, and the first target goes in
+  // last: while it is missing, what a kill left can be put back whole.
+  const Replacement& first = *replacements.front();
+  const std::string number = first.path_.substr(first.stem_.size()) + kSetAsideMark;
   std::vector<SetAside> asides;
-  std::vector<const Replacement*> movedIn;
+  std::vector<Replacement*> movedIn;
   const auto undo = [&] {
     for (const Replacement* replacement : movedIn) removeFile(replacement->target());
-    for (SetAside& aside : asides) {
-      aside.release();
-      renameOver(aside.place, aside.replacement->target(), /*replace=*/false);
-    }
+    for (SetAside& aside : asides) aside.putBack();
     return false;
   };
-  for (Replacement* replacement : first) {
+  for (const Replacement* replacement : replacements) {
     if (!attributesOf(replacement->target())) continue;
-    SetAside& aside = asides.emplace_back(SetAside{replacement, {}});
-    if (!setAside(aside, replacement->target())) {
-      asides.pop_back();
-      return undo();
-    }
+    Opt<SetAside> aside = SetAside::move(replacement->target(), replacement->stem_ + number);
+    if (!aside) return undo();
+    asides.push_back(std::move(*aside));
   }
-  for (Replacement* replacement : first) {
-    replacement->release();
-    if (!renameOver(replacement->path(), replacement->target(), /*replace=*/false)) return undo();
+  for (Replacement* replacement : std::views::reverse(replacements)) {
+    if (!replacement->moveIn(/*replace=*/false)) return undo();
     movedIn.push_back(replacement);
   }
-  last.release();
-  if (!renameOver(last.path(), last.target())) return undo();
-  for (Replacement* replacement : replacements) replacement->committed_ = true;
-  for (SetAside& aside : asides) {
-    aside.release();
-    removeFile(aside.place);
+  for (SetAside& aside : asides) aside.remove();
+  return true;
+}
+
+bool putBackSetAside(std::span<const std::string> targets, std::string_view mark) {
+  if (targets.empty() || !isMissing(targets.front())) return false;
+  const std::string first = fullPath(targets.front());
+  Opt<std::string> ending;
+  forEachNeighbour(markedNeighbourOf(first, mark),
+                   [&](const std::wstring&, std::wstring_view found) {
+                     if (!ending && isSetAsideEnding(found)) ending = fromWide(found);
+                   });
+  if (!ending || !renameOver(markedNeighbourOf(first, mark) + *ending, first, false)) return false;
+  for (const std::string& target : targets.subspan(1)) {
+    const std::string full = fullPath(target);
+    const std::string aside = markedNeighbourOf(full, mark) + *ending;
+    if (attributesOf(aside)) renameOver(aside, full);
   }
   return true;
 }

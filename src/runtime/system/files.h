@@ -45,8 +45,9 @@ std::string markedNeighbourOf(std::string_view target, std::string_view mark);
 /// A new file beside `target`, which takes the target's place on `commit` and is removed otherwise.
 /// Its name is the target's, ".~", `mark` and a number, cut short with a hash of the name where
 /// that would be too long. Making one first removes what earlier replacements of the same target
-/// and mark left behind; each is held from its making to its end, so that no one else can remove
-/// it meanwhile. A target that is a link is the file that it leads to.
+/// and mark left behind, but puts back an old file that one set aside where its place is empty;
+/// each is held from its making to its end, so that no one else can remove it meanwhile. A target
+/// that is a link is the file that it leads to.
 class Replacement {
  public:
   explicit Replacement(std::string_view target, std::string_view mark = "");
@@ -58,25 +59,35 @@ class Replacement {
   const std::string& target() const { return target_; }
   /// The new file, empty; open it to write it. Empty when it could not be made.
   const std::string& path() const { return path_; }
-  /// The new file must be closed. It is on the disk, with the attributes of the old one, before it
-  /// takes its place, and a reader who holds the target open for a moment is waited for.
+  /// The new file must be closed. It is on the disk, with the attributes, the owner and the access
+  /// list of the old one as far as this program may set them, before it takes its place, and a
+  /// reader who holds the target open for a moment is waited for.
   [[nodiscard]] bool commit();
 
  private:
   friend bool commitTogether(std::span<Replacement* const> replacements);
   bool prepare();
+  bool moveIn(bool replace);
   void release();
 
   std::string target_;
+  /// The owner, group and access list of the old file, where this program may read them.
+  Opt<std::string> oldSecurity_;
+  /// The path of the new file without its number.
+  std::string stem_;
   std::string path_;
   void* holder_ = nullptr;
   bool committed_ = false;
 };
 
-/// Has every replacement take its target's place, or none: the old files but the last are set aside
-/// first, and when one cannot be, or a new file cannot take its place, all are put back as they
-/// were. The last, or a single one, replaces its file in one rename, which readers never miss.
+/// Has every replacement take its target's place, or none. A single one replaces its file in one
+/// rename, which readers never miss. Of several, every old file is first set aside and held, and
+/// the first target is the last to get its new file; when an old file cannot be set aside, or a
+/// new one cannot take its place, all are put back as they were.
 [[nodiscard]] bool commitTogether(std::span<Replacement* const> replacements);
+/// Where a `commitTogether` of these targets was killed while the first was missing, gives every
+/// target the old file that it set aside, and true. A set that is being replaced is left alone.
+bool putBackSetAside(std::span<const std::string> targets, std::string_view mark);
 
 /// A failure leaves an existing target as it was. A file copied onto itself stays whole. The copy
 /// keeps the date of the source and is never read-only.

@@ -110,9 +110,6 @@ OwnedHandle openHandle(const std::wstring& path, Access access, DWORD dispositio
                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-/// The mark of what this layer writes beside a file, which tells it from anybody else's.
-constexpr char kNeighbourMark[] = "part";
-
 void writeNeighbour(const NewFile& file, const std::string& neighbour) {
   // Shared with its holder, the `Replacement`.
   OwnedHandle handle = openHandle(toWide(neighbour), {}, OPEN_EXISTING);

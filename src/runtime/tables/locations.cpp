@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "runtime/system/files.h"
+#include "runtime/tables/disk_file.h"
 
 namespace kreto::tables {
 namespace {
@@ -48,11 +49,14 @@ std::string pathToCreate(std::string_view name, std::string_view extension) {
 }
 
 std::string pathToOpen(std::string_view name, std::string_view extension) {
+  const auto isThere = [&](const std::string& path) {
+    return fileExists(path) || (extension == kTableExtension && putBackSetAsideTable(path));
+  };
   const std::string first = pathToCreate(name, extension);
-  if (searchPath().empty() || fileExists(first)) return first;
+  if (isThere(first) || searchPath().empty()) return first;
   for (const std::string& folder : split(searchPath(), ";")) {
     const std::string path = pathIn(trim(folder), name, extension);
-    if (!isBlank(folder) && fileExists(path)) return path;
+    if (!isBlank(folder) && isThere(path)) return path;
   }
   return first;
 }
@@ -61,6 +65,11 @@ bool tableExists(std::string_view name) { return fileExists(pathToOpen(name)); }
 
 std::string memoPathOf(std::string_view tablePath) {
   return std::string(withoutExtension(tablePath)) + kMemoExtension;
+}
+
+bool putBackSetAsideTable(const std::string& tablePath) {
+  const std::string files[] = {tablePath, memoPathOf(tablePath)};
+  return putBackSetAside(files, kNeighbourMark);
 }
 
 std::string aliasOf(std::string_view tablePath) {

@@ -27,12 +27,16 @@ void setDriver(std::string_view name);
 
 /// The full path at which a file of this name is created.
 std::string pathToCreate(std::string_view name, std::string_view extension = kTableExtension);
-/// The full path at which it is found; `pathToCreate` when it is nowhere.
+/// The full path at which it is found; `pathToCreate` when it is nowhere. A table whose files a
+/// program that was killed while it made the table anew left set aside is put back first.
 std::string pathToOpen(std::string_view name, std::string_view extension = kTableExtension);
 bool tableExists(std::string_view name);
 
 /// The path of the memo file that belongs to a table file.
 std::string memoPathOf(std::string_view tablePath);
+/// Gives the table and its memo file back the old files that a killed `create` set aside, where
+/// the table is missing; true when it did.
+bool putBackSetAsideTable(const std::string& tablePath);
 /// The alias that a table gets from its file: the name without folder and extension, in capitals.
 std::string aliasOf(std::string_view tablePath);
 

@@ -64,8 +64,10 @@ void forEveryTable(void (*step)()) {
 
 void create(std::string_view file, const std::vector<Field>& fields) {
   const std::string path = pathToCreate(file);
+  // Together, since the replacement of the memo file alone would take its old file for a leftover.
+  putBackSetAsideTable(path);
   const std::string table = emptyDbf(fields, today());
-  // The table goes first: without records it suits any memo file.
+  // The table goes first, so that it goes in last: a table without records suits any memo file.
   std::vector<NewFile> files = {{path, [&](File& target) { target.write(0, table); }}};
   if (hasMemoField(fields)) {
     files.push_back({memoPathOf(path), [](File& target) { target.write(0, emptyDbt()); }});

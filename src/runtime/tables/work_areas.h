@@ -16,7 +16,8 @@ namespace kreto::tables {
 /// Makes a table without records, and its memo file if it needs one, without opening it. An earlier
 /// file of that name, which nobody may have open, is replaced. When either file cannot be written,
 /// the old ones are as they were; a memo file that cannot take its place takes the new table with
-/// it, so that the table is not found without its memo.
+/// it, so that the table is not found without its memo. Killed in the middle, it leaves the new
+/// files or the old ones, which may lie set aside until the next open or `create` puts them back.
 void create(std::string_view file, const std::vector<Field>& fields);
 /// Writes a table without memo fields into an empty file that is there already, such as the new
 /// file of a `Replacement`, which shares it with its writers.

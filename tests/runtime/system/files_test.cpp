@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <windows.h>
 
+#include <sddl.h>
+
 #include <atomic>
 #include <thread>
 
@@ -76,7 +78,65 @@ TEST(Files, AReplacementHoldsItsNewFileAndRemovesWhatOthersLeft) {
   EXPECT_THAT(namesIn("E:"), ElementsAre("A", "A.~12x", "A.~56", "A.~part34", "B.~78"));
 }
 
+// As a replacement of a table and its memo file leaves them when it is killed with the table's
+// file set aside and the new memo file in.
+TEST(Files, WhatAKilledReplacementSetAsideGoesBack) {
+  writeFile("E:\\A.DBF.~part7a", "old table");
+  writeFile("E:\\A.DBF.~part8", "new table");
+  writeFile("E:\\A.DBT", "new memo");
+  writeFile("E:\\A.DBT.~part7a", "old memo");
+  const std::string both[] = {"E:\\A.DBF", "E:\\A.DBT"};
+  ASSERT_TRUE(putBackSetAside(both, "part"));
+  EXPECT_EQ(readFile("E:\\A.DBF"), "old table");
+  EXPECT_EQ(readFile("E:\\A.DBT"), "old memo");
+  EXPECT_FALSE(putBackSetAside(both, "part"));
+
+  // A lone file set aside goes back where its place is empty, and goes where it is not.
+  writeFile("E:\\B.~5a", "old");
+  writeFile("E:\\C.~6a", "older");
+  writeFile("E:\\C", "old");
+  for (const char* target : {"E:\\B", "E:\\C"}) {
+    const Replacement replacement(target);
+    EXPECT_EQ(readFile(target), "old") << target;
+  }
+  EXPECT_THAT(namesIn("E:"), ElementsAre("A.DBF", "A.DBF.~part8", "A.DBT", "B", "C"));
+}
+
+/// The owner, group and access list of a file, as Windows writes them.
+std::string securityOf(const std::string& path) {
+  constexpr SECURITY_INFORMATION kParts =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  std::string descriptor(4096, '\0');
+  DWORD needed = 0;
+  if (!GetFileSecurityW(toUtf16(path).c_str(), kParts, descriptor.data(),
+                        static_cast<DWORD>(descriptor.size()), &needed)) {
+    throw std::runtime_error("no descriptor of " + path);
+  }
+  wchar_t* text = nullptr;
+  ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor.data(), SDDL_REVISION_1, kParts,
+                                                       &text, nullptr);
+  const std::string result = fromUtf16(text);
+  LocalFree(text);
+  return result;
+}
+
+void setAccessList(const std::string& path, const wchar_t* list) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &descriptor, nullptr);
+  const bool set = SetFileSecurityW(toUtf16(path).c_str(), DACL_SECURITY_INFORMATION, descriptor);
+  LocalFree(descriptor);
+  if (!set) throw std::runtime_error("no access list for " + path);
+}
+
 TEST(Files, AReplacedFileKeepsWhatItCarried) {
+  // Everybody may write it, which the folder does not give a new file.
+  writeFile("E:\\DELJEN.INI", "old");
+  setAccessList("E:\\DELJEN.INI", L"D:(A;;FA;;;WD)");
+  const std::string shared = securityOf("E:\\DELJEN.INI");
+  ASSERT_NE(shared, securityOf(kreto::Replacement("E:\\DELJEN.INI").path()));
+  ASSERT_TRUE(replaceFile("E:\\DELJEN.INI", "new"));
+  EXPECT_EQ(securityOf("E:\\DELJEN.INI"), shared);
+
   writeFile("E:\\SKRIVEN.INI", "old");
   SetFileAttributesW(L"E:\\SKRIVEN.INI", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   ASSERT_TRUE(replaceFile("E:\\SKRIVEN.INI", "new"));

@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/host.h"
 #include "support/values.h"
+#include "support/wait.h"
 
 namespace kreto::tables {
 namespace {
@@ -128,6 +129,52 @@ TEST(WorkAreas, MakeATableWholeOrNotAtAll) {
   memos.release();
   EXPECT_EQ(test::readFile("KUPCI.DBF"), table);
   EXPECT_EQ(test::readFile("KUPCI.DBT"), memo);
+  EXPECT_THAT(test::namesIn(test::kProgramFolder),
+              testing::Not(testing::Contains(HasSubstr(".~"))));
+}
+
+/// Makes the table anew for ever, each time with one customer and a memo, and tells the customer.
+/// A record that a kill caught half written is blank.
+HOST_PROGRAM(createsForEver) {
+  for (int n = 0;; ++n) {
+    createCustomers("KUPCI");
+    Table& table = use("KUPCI", {.exclusive = true});
+    if (!table.append()) fail("an exclusive table refused a record");
+    table.put("OPIS", "memo " + std::to_string(n));
+    table.put("NAZIV", std::to_string(n));
+    close();
+    test::tellTest(std::to_string(n));
+  }
+}
+
+// Every other kill comes as soon as the table's file is seen missing, the others after a record,
+// wherever the making of the table has got to by then.
+TEST(WorkAreas, AKillWhileATableIsMadeLeavesTheOldTableOrTheNew) {
+  constexpr int kKills = 60;
+  test::setTimeLimit(std::chrono::minutes(4));
+  createCustomers("KUPCI", {"old"});
+  use("KUPCI", {.exclusive = true}).put("OPIS", "memo old");
+  close();
+  for (int kills = 0; kills < kKills; ++kills) {
+    {
+      test::Host writer("createsForEver");
+      for (int lines = kills % 3; lines >= 0; --lines) writer.readLine();
+      if (kills % 2 == 1) {
+        while (test::exists("KUPCI.DBF") && writer.running()) continue;
+      }
+      writer.kill();
+    }
+    const Opt<Error> error = attempt([] { use("KUPCI", {.exclusive = true}); });
+    ASSERT_FALSE(error) << "after " << kills << " kills: " << error->description;
+    Table& table = current();
+    if (table.recordCount() == 0) {
+      EXPECT_EQ(test::readFile("KUPCI.DBT").size(), 512u) << "a new table with an old memo file";
+    } else if (const std::string name = trim(table.get("NAZIV").asText()); !name.empty()) {
+      EXPECT_EQ(table.get("OPIS"), "memo " + name) << "after " << kills << " kills";
+    }
+    close();
+  }
+  createCustomers("KUPCI");
   EXPECT_THAT(test::namesIn(test::kProgramFolder),
               testing::Not(testing::Contains(HasSubstr(".~"))));
 }
