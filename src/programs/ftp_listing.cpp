@@ -41,18 +41,27 @@ std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flag
   // Both live as long as a call that is given up.
   const auto found = std::make_shared<WIN32_FIND_DATAA>();
   const auto search = std::make_shared<HINTERNET>();
-  const bool any = command([=](HINTERNET connection) {
+  if (!rejoin()) return {};
+  const InternetReply first = ask([=, connection = ftpHandle_.get()] {
     *search = KRETO_WININET(FtpFindFirstFileA)(connection, mask.c_str(), found.get(), flags, 0);
     return *search != nullptr;
   });
-  if (!any) return {};
+  refused_ = first.isRefusal();
+  if (!first.succeeded) {
+    // An empty listing fails as well, and its last word may still be to come.
+    if (first.code() / 100 == 1) awaitLastWord(/*mayBeDue=*/true, {});
+    return {};
+  }
 
-  const DataHandle owner(*this, *search);
+  DataHandle owner(*this, *search);
   std::vector<RemoteEntry> entries;
   do {
     entries.push_back(entryOf(std::exchange(*found, {})));
-  } while (
-      ask([=] { return KRETO_WININET(InternetFindNextFileA)(*search, found.get()); }).succeeded);
+  } while (owner.get() && ask([=] {
+                            return KRETO_WININET(InternetFindNextFileA)(*search, found.get());
+                          }).succeeded);
+  // A listing that the server did not end well may lack entries.
+  if (owner.close() == LastWord::Failed) return {};
   return entries;
 }
 
