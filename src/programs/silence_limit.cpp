@@ -188,7 +188,7 @@ InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
   worker.moveTo(Worker::Asked, worker.workerWaits);
   const auto heard = [&] {
     // Windows' own waits for a reply end in a time-out too, which is no word of the server.
-    if (reachesServer && !worker.reply.timedOut()) lastWord_ = Clock::now();
+    if (fromLastWord_ && reachesServer && !worker.reply.timedOut()) lastWord_ = Clock::now();
     worker.phase = Worker::Idle;
     return std::move(worker.reply);
   };
