@@ -176,7 +176,8 @@ class XbFTP : public Object {
   bool rejoin();
   /// A command on the connection, whose outcome `wasRefused` then tells.
   bool command(const std::function<bool(void* connection)>& call);
-  std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags);
+  /// `retried` after a search that failed because Windows gave up on the server's last word.
+  std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags, bool retried = false);
   /// Without `flags`, Windows' binary transfer. `announcement` receives the server's reply.
   DataHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
                          Opt<std::uint32_t> flags = {}, std::string* announcement = nullptr);

@@ -36,7 +36,7 @@ std::vector<RemoteEntry> XbFTP::directory(Opt<bool> sorted, Opt<std::string> mas
   return entries;
 }
 
-std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flags) {
+std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flags, bool retried) {
   if (hasLineBreak(mask)) return {};
   // Both live as long as a call that is given up.
   const auto found = std::make_shared<WIN32_FIND_DATAA>();
@@ -48,9 +48,10 @@ std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flag
   });
   refused_ = first.isRefusal();
   if (!first.succeeded) {
-    // An empty listing fails as well, and its last word may still be to come.
-    if (first.code() / 100 == 1) awaitLastWord(/*mayBeDue=*/true, {});
-    return {};
+    // An empty listing fails as well, and so may one whose last word came too late for Windows.
+    const bool endedWell =
+        first.code() / 100 == 1 && awaitLastWord(/*mayBeDue=*/true, {}) == LastWord::Complete;
+    return endedWell && !retried ? list(mask, flags, /*retried=*/true) : std::vector<RemoteEntry>();
   }
 
   DataHandle owner(*this, *search);
@@ -60,8 +61,9 @@ std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flag
   } while (owner.get() && ask([=] {
                             return KRETO_WININET(InternetFindNextFileA)(*search, found.get());
                           }).succeeded);
-  // A listing that the server did not end well may lack entries.
-  if (owner.close() == LastWord::Failed) return {};
+  // A search that was given up keeps what it found; one that the server did not end well may
+  // lack entries.
+  if (owner.get() && owner.close() == LastWord::Failed) return {};
   return entries;
 }
 

@@ -107,10 +107,10 @@ TEST(FtpLate, EveryCallWaitsForTheLastWordOfATransferAndTheSessionGoesOn) {
   EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
 }
 
-// The upload of two files through a late server hears seven late words, so the one through the
+// The upload of two files through a late server waits for four late words, so the one through the
 // later server takes one file.
 TEST(FtpLate, ThePairMovesBothFilesThroughAServerThatAnswersLateOrFreezes) {
-  setTimeLimit(seconds(kDelays[0] * 4 + 60));
+  setTimeLimit(seconds(kDelays[1] * 5 + 30));
   const std::string first = sampleBytes(3000), second = sampleBytes(4000);
   writeFile("first", first);
   writeFile("second", second);
