@@ -25,6 +25,9 @@ holds the number of the user's open connections. Words in names bring faults abo
   a user with "nosize"   is refused SIZE, and told the length of a download as it starts
   a user with "busy"     has every rename answered "450", as if the file were in use
   a user with "late"     hears the end of a store LATE_REPLY seconds late, and nothing before it
+  a user with "lateN"    hears the end of every transfer, listings included, N seconds late
+  a user with "nomdtm"   is refused MDTM
+  a user with "frozen"   is answered on no session once a transfer of a "silent" file has stopped
 
 Every user's files are sent in ASCII mode with CR LF line ends, and stored with LF. A name longer
 than 255 bytes is refused with "553", as most servers do.
@@ -33,6 +36,7 @@ than 255 bytes is refused with "553", as most servers do.
 import collections
 import logging
 import os
+import re
 import sys
 import time
 
@@ -59,6 +63,15 @@ RESPONSES = {
 sessions = collections.Counter()
 # The transfer of each user that went silent.
 silenced = {}
+frozen = set()
+
+
+def reply_delay(username, store):
+    """How late the end of a transfer is answered, or None."""
+    delay = re.search(r"late(\d+)", username)
+    if delay:
+        return int(delay.group(1))
+    return LATE_REPLY if store and "late" in username else None
 
 
 class AnyUser(DummyAuthorizer):
@@ -113,6 +126,8 @@ class Transfer(ThrottledDTPHandler):
             # Both connections stay open, and nothing more is read from them or written to them.
             self.del_channel()
             self.cmd_channel.del_channel()
+            if "frozen" in self.cmd_channel.username:
+                frozen.add(self.cmd_channel.username)
         else:
             name = self.file_obj.name
             self._resp = RESPONSES[fault]
@@ -162,7 +177,8 @@ class Transfer(ThrottledDTPHandler):
 
     def close(self):
         session = self.cmd_channel
-        if not (self.receive and "late" in session.username and self._resp) or self._closed:
+        delay = reply_delay(session.username or "", self.receive)
+        if delay is None or not self._resp or self._closed:
             return super().close()
         reply, self._resp = self._resp, None
         super().close()
@@ -173,7 +189,7 @@ class Transfer(ThrottledDTPHandler):
             session.add_channel()
             session.respond(*reply)
 
-        session.ioloop.call_later(LATE_REPLY, answer)
+        session.ioloop.call_later(delay, answer)
 
 
 class Session(FTPHandler):
@@ -202,6 +218,17 @@ class Session(FTPHandler):
             resp += " (%d bytes)" % self.announced
             self.announced = None
         super().respond(resp, logfun)
+
+    def pre_process_command(self, line, cmd, arg):
+        if cmd == "USER" and arg in frozen or self.username in frozen:
+            # Nothing more is read from this session.
+            return self.del_channel()
+        return super().pre_process_command(line, cmd, arg)
+
+    def ftp_MDTM(self, path):
+        if "nomdtm" in self.username:
+            return self.respond("502 MDTM not implemented.")
+        return super().ftp_MDTM(path)
 
     def ftp_SIZE(self, path):
         if "nosize" in self.username:

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "programs/ftp_neighbours.h"
 #include "runtime/system/files.h"
+#include "runtime/system/process.h"
 #include "runtime/system/windows_internet.h"
 
 namespace kreto::programs {
@@ -27,6 +28,9 @@ constexpr int kCommandDone = 200;
 constexpr int kFileStatus = 213;
 constexpr int kTransferDone = 226;
 constexpr int kFileActionDone = 250;
+
+/// A server that answers a NOOP while it still works on a transfer is asked again after this.
+constexpr Hundredths kPauseBetweenNoops{100};
 
 /// The digits that follow the code of a reply such as "213 LENGTH".
 std::string_view digitsOf(const InternetReply& reply) {
@@ -50,9 +54,18 @@ Opt<std::chrono::sys_seconds> momentIn(const InternetReply& reply) {
          std::chrono::minutes(field(10, 2)) + std::chrono::seconds(field(12, 2));
 }
 
-bool endsATransfer(const InternetReply& reply) {
-  return reply.code() == kTransferDone || reply.code() == kFileActionDone;
+/// A reply that names no outcome, such as the one that opened the transfer, tells nothing.
+XbFTP::LastWord lastWordIn(const InternetReply& reply) {
+  constexpr int kTransient = 4;
+  if (reply.code() == kTransferDone || reply.code() == kFileActionDone) {
+    return XbFTP::LastWord::Complete;
+  }
+  return reply.code() / 100 >= kTransient ? XbFTP::LastWord::Failed : XbFTP::LastWord::Untold;
 }
+
+/// As Windows may leave it: the reply read after a transfer's close is still the one that opened
+/// it. For tests of how a transfer is judged without its last word.
+bool keepsOpeningReply() { return !environmentVariable("KRETO_FTP_KEEP_OPENING_REPLY").empty(); }
 
 }  // namespace
 
@@ -123,6 +136,8 @@ bool XbFTP::iOpen() {
 
 bool XbFTP::open(Opt<std::uint32_t> flags) {
   close();
+  openFlags_ = flags;
+  folders_.clear();
   if (!iOpen()) return false;
   silence_.setSite(address.value_or("") + ":" + std::to_string(port));
   if (isSendable(address) && std::in_range<INTERNET_PORT>(port) && !hasLineBreak(userid) &&
@@ -158,7 +173,10 @@ XbFTP& XbFTP::destroy() { return close(); }
 XbFTP::~XbFTP() { endSession(); }
 
 void XbFTP::endSession() {
+  rejoins_ = false;
   if (!ftpHandle_ && !connHandle_) return;
+  // Every handle of the session is closed with it.
+  ++sessionCount_;
   const auto closeBoth = [connection = ftpHandle_.release(), session = connHandle_.release()] {
     for (HINTERNET handle : {connection, session}) {
       if (handle) KRETO_WININET(InternetCloseHandle)(handle);
@@ -166,7 +184,29 @@ void XbFTP::endSession() {
     return true;
   };
   // Closing them waits for no server, and a frozen site has no thread left for it.
-  if (!silence_.run(closeBoth).ran) closeBoth();
+  if (!silence_.run(closeBoth, /*wantsResponse=*/false, {}, /*reachesServer=*/false).ran) {
+    closeBoth();
+  }
+}
+
+void XbFTP::endSessionOutOfStep() {
+  const bool connected = isConnected();
+  const bool rejoins = rejoins_;
+  endSession();
+  rejoins_ = connected || rejoins;
+}
+
+bool XbFTP::rejoin() {
+  if (isConnected() || !rejoins_) return true;
+  const std::vector<std::string> folders = std::move(folders_);
+  if (!open(openFlags_)) return false;
+  for (const std::string& folder : folders) {
+    if (!setCurrentDirectory(folder)) {
+      endSession();
+      return false;
+    }
+  }
+  return true;
 }
 
 bool XbFTP::hasLineBreak(const Opt<std::string>& text) {
@@ -180,12 +220,17 @@ bool XbFTP::isSendable(const Opt<std::string>& text) {
 InternetReply XbFTP::ask(std::function<bool()> call, bool wantsResponse,
                          const std::function<bool()>& progress) {
   InternetReply reply = silence_.run(std::move(call), wantsResponse, progress);
-  // A reply that comes late would be taken for the answer to the next command.
-  if (reply.timedOut()) endSession();
+  if (reply.givenUp) {
+    endSession();
+  } else if (reply.timedOut()) {
+    // Windows gave up on a reply, which would be taken for the answer to the next command.
+    endSessionOutOfStep();
+  }
   return reply;
 }
 
 InternetReply XbFTP::askFitting(const std::string& line, std::initializer_list<int> fitting) {
+  if (!rejoin()) return {.error = ERROR_INTERNET_CONNECTION_ABORTED};
   InternetReply reply = ask(
       [line, connection = ftpHandle_.get()] {
         return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
@@ -194,19 +239,22 @@ InternetReply XbFTP::askFitting(const std::string& line, std::initializer_list<i
       /*wantsResponse=*/true);
   refused_ = reply.isRefusal();
   if (reply.succeeded && std::ranges::find(fitting, reply.code()) == fitting.end()) {
-    endSession();
+    endSessionOutOfStep();
     reply.succeeded = false;
   }
   return reply;
 }
 
-bool XbFTP::DataHandle::close() {
-  return handle_ && ftp_->closeData(std::exchange(handle_, nullptr));
+XbFTP::LastWord XbFTP::DataHandle::close(const std::function<bool()>& progress) {
+  void* handle = std::exchange(handle_, nullptr);
+  if (!handle || ftp_->sessionCount_ != session_) return LastWord::Failed;
+  return ftp_->closeData(handle, opening_, progress);
 }
 
-bool XbFTP::closeData(void* handle) {
+XbFTP::LastWord XbFTP::closeData(void* handle, const std::string& opening,
+                                 const std::function<bool()>& progress) {
   const auto heard = std::make_shared<bool>(false);
-  const InternetReply reply = ask(
+  InternetReply reply = ask(
       [handle, heard] {
         SetLastError(ERROR_SUCCESS);
         KRETO_WININET(InternetCloseHandle)(handle);
@@ -215,22 +263,67 @@ bool XbFTP::closeData(void* handle) {
         *heard = GetLastError() != ERROR_INTERNET_TIMEOUT;
         return true;
       },
-      /*wantsResponse=*/true);
-  if (!reply.succeeded) return false;
-  if (*heard) return endsATransfer(reply);
-  // The last word gets the rest of the limit. The answer to this command is still to come then,
-  // and would be taken for the answer to the next one.
-  const InternetReply late = ask(
-      [connection = ftpHandle_.get()] {
-        return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
-                                          FTP_TRANSFER_TYPE_BINARY, "NOOP", 0, nullptr);
-      },
-      /*wantsResponse=*/true);
-  endSession();
-  return late.succeeded && endsATransfer(late);
+      /*wantsResponse=*/true, progress);
+  if (!reply.succeeded) return LastWord::Failed;
+  if (*heard) {
+    if (keepsOpeningReply()) reply.response = opening;
+    const LastWord word = lastWordIn(reply);
+    if (word != LastWord::Untold) return word;
+  }
+  return awaitLastWord(/*mayBeDue=*/!*heard, progress);
+}
+
+XbFTP::LastWord XbFTP::awaitLastWord(bool mayBeDue, const std::function<bool()>& progress) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point lastSign = Clock::now();
+  Clock::time_point lastLook = lastSign;
+  const auto watched = [&] {
+    lastLook = Clock::now();
+    const bool grew = progress && progress();
+    if (grew) lastSign = lastLook;
+    return grew;
+  };
+  for (;;) {
+    // Each NOOP reads the next reply; Windows waits less than the silence limit for each.
+    const Clock::time_point asked = Clock::now();
+    const InternetReply next = silence_.run(
+        [connection = ftpHandle_.get()] {
+          return KRETO_WININET(FtpCommandA)(connection, /*fExpectResponse=*/FALSE,
+                                            FTP_TRANSFER_TYPE_BINARY, "NOOP", 0, nullptr);
+        },
+        /*wantsResponse=*/true, watched);
+    if (next.givenUp) {
+      endSession();
+      return LastWord::Failed;
+    }
+    const bool silent = Clock::now() - lastSign >= kSilenceLimit;
+    if (next.code() == kCommandDone) {
+      // Whatever the server said of the transfer was read before.
+      if (!mayBeDue) return LastWord::Untold;
+      // Or the server answers while it still works on the transfer, and its last word is still to
+      // come, to be taken for the answer to a later command.
+      if (silent) {
+        endSessionOutOfStep();
+        return LastWord::Untold;
+      }
+      if (Clock::now() - lastLook >= kProgressCheck) watched();
+      pauseFor(kPauseBetweenNoops);
+      continue;
+    }
+    const bool toldNothing = next.code() / 100 <= 1;
+    // A broken connection fails at once, where a wait of Windows' own lasts.
+    const bool waited = Clock::now() - asked >= kLeastPatience;
+    if (!toldNothing || !waited || silent) {
+      // The answers to the NOOPs are still to come, and would be taken for those of the next
+      // commands.
+      endSessionOutOfStep();
+      return toldNothing ? LastWord::Failed : lastWordIn(next);
+    }
+  }
 }
 
 bool XbFTP::command(const std::function<bool(void*)>& call) {
+  if (!rejoin()) return false;
   const InternetReply reply =
       ask([call, connection = ftpHandle_.get()] { return call(connection); });
   refused_ = reply.isRefusal();
@@ -247,10 +340,19 @@ std::string XbFTP::getCurrentDirectory() {
 }
 
 bool XbFTP::setCurrentDirectory(const Opt<std::string>& name) {
-  return name && !hasLineBreak(name) &&
-         command([folder = name->substr(0, MAX_PATH)](HINTERNET connection) {
-           return KRETO_WININET(FtpSetCurrentDirectoryA)(connection, folder.c_str());
-         });
+  if (!name || hasLineBreak(name)) return false;
+  // The name ends at a NUL, as that of `getCurrentDirectory` does.
+  std::string folder = name->substr(0, MAX_PATH);
+  folder.resize(std::min(folder.size(), folder.find('\0')));
+  const bool entered = command([folder](HINTERNET connection) {
+    return KRETO_WININET(FtpSetCurrentDirectoryA)(connection, folder.c_str());
+  });
+  // A new login goes the same way.
+  if (entered) {
+    if (folder.starts_with('/')) folders_.clear();
+    folders_.push_back(folder);
+  }
+  return entered;
 }
 
 bool XbFTP::createDirectory(const Opt<std::string>& name) {
@@ -316,7 +418,7 @@ bool XbFTP::getFile(const Opt<std::string>& remote, const Opt<std::string>& loca
     return false;
   }
   // Only now, because a read-only file could not have taken the old one's place.
-  return attributes.value_or(0) == 0 || SetFileAttributesA(local->c_str(), *attributes);
+  return attributes.value_or(0) == 0 || SetFileAttributesW(toWide(*local).c_str(), *attributes);
 }
 
 bool XbFTP::putFile(const Opt<std::string>& local, const Opt<std::string>& remote,

@@ -32,11 +32,15 @@ struct RemoteEntry {
 /// One FTP session: `new`, `open`, any commands and transfers, `close`. Nothing here shows a box.
 /// A command is false when the server refuses it or there is no connection. With a blank name, or
 /// one that holds a line break, it is false and nothing is sent. Any call that hears nothing from
-/// the server for `kSilenceLimit` fails, and the session is then closed; so it is after a reply
-/// that answers an earlier command, which Windows may read when the server's last word on a
-/// transfer came late.
+/// the server for `kSilenceLimit` fails, and the session is then closed. A session that a reply out
+/// of step has closed, as one that answers an earlier command when the server's last word on a
+/// transfer came late, logs in again before its next command and goes back to its folder.
 class XbFTP : public Object {
  public:
+  /// What the server said at the end of a transfer. Windows may keep no such word where it can be
+  /// read; the transfer is then judged by its calls and its length.
+  enum class LastWord { Complete, Failed, Untold };
+
   static const Class& staticClass();
   const Class& objectClass() const override { return staticClass(); }
 
@@ -95,6 +99,10 @@ class XbFTP : public Object {
   /// Whether the session holds a connection, which a call given up, or a reply out of step, ends.
   /// Not for hosts.
   bool isConnected() const { return ftpHandle_ != nullptr; }
+  /// As `SilenceLimit::setPatience`. Not for hosts.
+  void setPatience(std::chrono::seconds limit, bool fromLastWord = false) {
+    silence_.setPatience(limit, fromLastWord);
+  }
   /// Whether the last failed command failed because the server answered no for good, rather than
   /// for a local file, silence, a broken connection or a reply that asks to try later. Not for
   /// hosts.
@@ -126,42 +134,63 @@ class XbFTP : public Object {
 
   ~XbFTP() override;
 
- private:
   /// A file that a transfer holds open on the server, or a search. It is closed on the thread of
-  /// the session's calls, within the silence limit, as the session's other calls are.
+  /// the session's calls, within the silence limit, as the session's other calls are. Once its
+  /// session has ended, which closed it with the connection, it is neither used nor closed again,
+  /// since Windows soon gives its value to another handle. Not for hosts.
   class DataHandle {
    public:
     DataHandle() = default;
-    DataHandle(XbFTP& ftp, void* handle) : ftp_(&ftp), handle_(handle) {}
+    DataHandle(XbFTP& ftp, void* handle, std::string opening = {})
+        : ftp_(&ftp), handle_(handle), session_(ftp.sessionCount_), opening_(std::move(opening)) {}
     DataHandle(DataHandle&& other) noexcept
-        : ftp_(other.ftp_), handle_(std::exchange(other.handle_, nullptr)) {}
+        : ftp_(other.ftp_),
+          handle_(std::exchange(other.handle_, nullptr)),
+          session_(other.session_),
+          opening_(std::move(other.opening_)) {}
     DataHandle& operator=(DataHandle&&) = delete;
     ~DataHandle() { close(); }
 
-    void* get() const { return handle_; }
+    /// Null once the session has ended.
+    void* get() const { return handle_ && ftp_->sessionCount_ == session_ ? handle_ : nullptr; }
     explicit operator bool() const { return handle_ != nullptr; }
-    /// Whether the server's last word on the transfer says that it is complete.
-    bool close();
+    /// What the server's last word on the transfer says. `progress` is as `SilenceLimit::run`
+    /// takes it, for the wait for that word.
+    LastWord close(const std::function<bool()>& progress = {});
 
    private:
     XbFTP* ftp_ = nullptr;
     void* handle_ = nullptr;
+    std::uint64_t session_ = 0;
+    std::string opening_;
   };
 
+ private:
   /// A line break would end the command, and what follows it would be another.
   static bool hasLineBreak(const Opt<std::string>& text);
   static bool isSendable(const Opt<std::string>& text);
 
   bool iOpen();
+  /// After a reply out of step ended the session: a new login, in the folder of the old one. False
+  /// when that failed.
+  bool rejoin();
   /// A command on the connection, whose outcome `wasRefused` then tells.
   bool command(const std::function<bool(void* connection)>& call);
-  std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags);
+  /// `retried` after a search that failed because Windows gave up on the server's last word.
+  std::vector<RemoteEntry> list(const std::string& mask, unsigned long flags, bool retried = false);
   /// Without `flags`, Windows' binary transfer. `announcement` receives the server's reply.
   DataHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
                          Opt<std::uint32_t> flags = {}, std::string* announcement = nullptr);
-  bool closeData(void* handle);
+  LastWord closeData(void* handle, const std::string& opening,
+                     const std::function<bool()>& progress);
+  /// Reads the next reply, which is the last word on a transfer when Windows gave up on it
+  /// (`mayBeDue`), for as long as the server shows, by `progress`, that it still works on the
+  /// transfer.
+  LastWord awaitLastWord(bool mayBeDue, const std::function<bool()>& progress);
   /// Closes the connection and the session on the thread of the session's calls.
   void endSession();
+  /// As `endSession`, when the server has answered out of step; the next command logs in again.
+  void endSessionOutOfStep();
   /// A command whose reply is read. Another reply than one of `fitting` answered an earlier
   /// command, late, and so ends the session.
   InternetReply askFitting(const std::string& line, std::initializer_list<int> fitting);
@@ -179,6 +208,11 @@ class XbFTP : public Object {
   InternetHandle ftpHandle_;
   std::recursive_mutex transferMutex_;
   bool refused_ = false;
+  // What a new login needs to take the place of the old one.
+  Opt<std::uint32_t> openFlags_;
+  std::vector<std::string> folders_;
+  bool rejoins_ = false;
+  std::uint64_t sessionCount_ = 0;
 };
 
 /// The class of FTP sessions.

@@ -36,23 +36,34 @@ std::vector<RemoteEntry> XbFTP::directory(Opt<bool> sorted, Opt<std::string> mas
   return entries;
 }
 
-std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flags) {
+std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flags, bool retried) {
   if (hasLineBreak(mask)) return {};
   // Both live as long as a call that is given up.
   const auto found = std::make_shared<WIN32_FIND_DATAA>();
   const auto search = std::make_shared<HINTERNET>();
-  const bool any = command([=](HINTERNET connection) {
+  if (!rejoin()) return {};
+  const InternetReply first = ask([=, connection = ftpHandle_.get()] {
     *search = KRETO_WININET(FtpFindFirstFileA)(connection, mask.c_str(), found.get(), flags, 0);
     return *search != nullptr;
   });
-  if (!any) return {};
+  refused_ = first.isRefusal();
+  if (!first.succeeded) {
+    // An empty listing fails as well, and so may one whose last word came too late for Windows.
+    const bool endedWell =
+        first.code() / 100 == 1 && awaitLastWord(/*mayBeDue=*/true, {}) == LastWord::Complete;
+    return endedWell && !retried ? list(mask, flags, /*retried=*/true) : std::vector<RemoteEntry>();
+  }
 
-  const DataHandle owner(*this, *search);
+  DataHandle owner(*this, *search);
   std::vector<RemoteEntry> entries;
   do {
     entries.push_back(entryOf(std::exchange(*found, {})));
-  } while (
-      ask([=] { return KRETO_WININET(InternetFindNextFileA)(*search, found.get()); }).succeeded);
+  } while (owner.get() && ask([=] {
+                            return KRETO_WININET(InternetFindNextFileA)(*search, found.get());
+                          }).succeeded);
+  // A search that was given up keeps what it found; one that the server did not end well may
+  // lack entries.
+  if (owner.get() && owner.close() == LastWord::Failed) return {};
   return entries;
 }
 

@@ -24,6 +24,8 @@ bool isGiven(const Text& text) { return text && !isBlank(*text); }
 
 bool connect(XbFTP& ftp, const Text& site, const Text& user, const Text& password) {
   ftp.init(site, user, password);
+  // A frozen server costs one call of the pair a minute, and not each of its steps.
+  ftp.setPatience(kSilenceLimit, /*fromLastWord=*/true);
   if (underWaitDisplay("Pristup web lokaciji", [&] { return ftp.open(); })) return true;
   showSystemBox({.text = "Web lokaciji " + withoutPassword(site.value_or("")) +
                          " ne može se pristupiti" + kCrLf +
@@ -42,8 +44,8 @@ bool fetch(XbFTP& ftp, const Text& remote, const Text& local) {
   return !isGiven(remote) || ftp.getFile(remote, local);
 }
 
-bool isFolderOnServer(XbFTP& ftp, const std::string& remote) {
-  return std::ranges::any_of(ftp.directory(), [&](const RemoteEntry& entry) {
+bool isFolderIn(const std::vector<RemoteEntry>& entries, const std::string& remote) {
+  return std::ranges::any_of(entries, [&](const RemoteEntry& entry) {
     return entry.isFolder() && equalsIgnoringCase(entry.name, remote);
   });
 }
@@ -101,14 +103,16 @@ Placing putInPlace(XbFTP& ftp, const Neighbour& fresh, const std::string& local,
 
 /// Replaces the files of one folder, each by a neighbour that is renamed, so that a store that
 /// fails for any cause leaves the old file. After a failure that was no refusal, the connection
-/// is in doubt and is made again once.
+/// is in doubt and is made again once. The folder is listed before the stores and after them only,
+/// since a server may be slow to end each listing.
 class Uploader {
  public:
-  Uploader(XbFTP& ftp, const Text& folder) : ftp_(ftp), folder_(folder) {}
+  Uploader(XbFTP& ftp, const Text& folder)
+      : ftp_(ftp), folder_(folder), listedBefore_(ftp.directory()) {}
 
   void store(const Text& local, const Text& remote) {
     if (lost_ || !isGiven(local) || !isGiven(remote) || !fileExists(*local)) return;
-    if (isFolderOnServer(ftp_, *remote)) return;
+    if (isFolderIn(listedBefore_, *remote)) return;
     const Neighbour fresh = storeNeighbour(ftp_, *local, *remote);
     Placing placing = Placing::OldFileKept;
     bool inDoubt = !fresh.whole && !ftp_.wasRefused();
@@ -120,14 +124,21 @@ class Uploader {
     }
     if ((inDoubt || !ftp_.isConnected()) && !reconnect()) return;
     if (placing == Placing::Done) {
-      removeStaleNeighbours(*remote);
+      placed_.push_back(*remote);
     } else if (placing == Placing::OldFileKept) {
       ftp_.deleteFile(fresh.name);
     }
     // Else the neighbour holds the only whole copy, and stays.
   }
 
-  bool isLost() const { return lost_; }
+  /// The folder's sorted listing, once what other uploads of the placed files left is gone; empty
+  /// when the connection was lost for good.
+  std::vector<RemoteEntry> finish() {
+    if (lost_) return {};
+    std::vector<RemoteEntry> entries = ftp_.directory();
+    for (const std::string& remote : placed_) removeStaleNeighbours(remote, entries);
+    return entries;
+  }
 
  private:
   /// False once the connection is lost for good.
@@ -138,18 +149,38 @@ class Uploader {
 
   /// What other uploads of the file left: neighbours that have not changed for longer than a
   /// silent server is waited for. One that still grows belongs to an upload under way.
-  void removeStaleNeighbours(const std::string& remote) {
+  void removeStaleNeighbours(const std::string& remote, std::vector<RemoteEntry>& entries) {
     const Opt<std::chrono::sys_seconds> placed = ftp_.lastChange(remote);
-    if (!placed) return;
-    for (const RemoteEntry& entry : ftp_.directory()) {
-      if (!isRemoteNeighbourOf(entry.name, remote)) continue;
+    const auto file = std::ranges::find(entries, remote, &RemoteEntry::name);
+    if (!placed && file == entries.end()) return;
+    const RemoteEntry listed = placed ? RemoteEntry() : *file;
+    const auto isStale = [&](const RemoteEntry& entry) {
+      if (!placed) return isListedLongBefore(entry, listed);
       const Opt<std::chrono::sys_seconds> changed = ftp_.lastChange(entry.name);
-      if (changed && *changed + kSilenceLimit < *placed) ftp_.deleteFile(entry.name);
-    }
+      return changed && *changed + kSilenceLimit < *placed;
+    };
+    std::erase_if(entries, [&](const RemoteEntry& entry) {
+      return isRemoteNeighbourOf(entry.name, remote) && isStale(entry) &&
+             ftp_.deleteFile(entry.name);
+    });
+  }
+
+  /// For a site without MDTM, by the dates of one listing, which may count minutes only.
+  static bool isListedLongBefore(const RemoteEntry& earlier, const RemoteEntry& later) {
+    constexpr int kSecondsADay = 24 * 60 * 60;
+    constexpr auto kListingStep = std::chrono::minutes(1);
+    if (earlier.lastWrite.date.isEmpty() || later.lastWrite.date.isEmpty()) return false;
+    const auto since = std::chrono::seconds((later.lastWrite.date - earlier.lastWrite.date) *
+                                            std::int64_t{kSecondsADay});
+    const auto within = std::chrono::duration_cast<std::chrono::seconds>(
+        later.lastWrite.sinceMidnight - earlier.lastWrite.sinceMidnight);
+    return since + within > kSilenceLimit + kListingStep;
   }
 
   XbFTP& ftp_;
   Text folder_;
+  std::vector<RemoteEntry> listedBefore_;
+  std::vector<std::string> placed_;
   bool lost_ = false;
 };
 
@@ -173,8 +204,7 @@ Array upload(Text site, Text user, Text password, Text folder, Text firstLocal, 
   Uploader uploader(ftp, folder);
   uploader.store(firstLocal, firstRemote);
   uploader.store(secondLocal, secondRemote);
-  if (uploader.isLost()) return listing;
-  for (const RemoteEntry& entry : ftp.directory()) {
+  for (const RemoteEntry& entry : uploader.finish()) {
     listing.add(Array{trim(entry.name), entry.lastWrite.date.text(), entry.lastWrite.timeText()});
   }
   return listing;

@@ -20,9 +20,11 @@ Value C_FTP_DOWNLOAD(Arguments arguments);
 /// the new one stored under its own name; should that store break off, the neighbour stays with
 /// the only whole copy. A neighbour that a call could not use goes with it. Once a file is in
 /// place, the neighbours that other uploads of it left and that have not changed on the server for
-/// a minute go too; one that still grows belongs to an upload under way. A missing local file or a
-/// remote folder is left alone. Gives the folder's sorted listing, which shows the outcome: name,
-/// date and time as texts; empty when the server was lost for good.
+/// a minute go too, by the server's MDTM or else by the dates of its listing; one that still grows
+/// belongs to an upload under way. A call gives up a minute after the last word that it heard from
+/// the server. A missing local file or a remote folder is left alone. Gives the folder's sorted
+/// listing, which shows the outcome: name, date and time as texts; empty when the server was lost
+/// for good.
 Value C_FTP_UPLOAD(Arguments arguments);
 
 }  // namespace kreto::programs

@@ -21,6 +21,7 @@ namespace kreto::programs {
 namespace {
 
 using enum TransferStatus;
+using LastWord = XbFTP::LastWord;
 
 constexpr std::int64_t kBlockSize = 1024;
 /// For the whole-file commands. A read waits for a whole block, and a server too slow to send one
@@ -47,13 +48,14 @@ class RemoteFile {
   static constexpr TransferStatus kWriteFailed = RemoteWriteFailed;
 
   /// `progress` tells whether the server still takes what a write waits to hand over.
-  RemoteFile(XbFTP& ftp, HINTERNET file, std::function<bool()> progress = {})
+  RemoteFile(XbFTP& ftp, const XbFTP::DataHandle& file, std::function<bool()> progress = {})
       : ftp_(ftp), file_(file), progress_(std::move(progress)) {}
 
   /// 0 when the server has no more; nothing after a failure.
   Opt<size_t> read(std::span<char> buffer) {
+    if (!file_.get()) return {};
     const auto block = std::make_shared<Block>(buffer.size());
-    const InternetReply reply = ftp_.ask([block, file = file_] {
+    const InternetReply reply = ftp_.ask([block, file = file_.get()] {
       return KRETO_WININET(InternetReadFile)(
           file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
     });
@@ -65,9 +67,10 @@ class RemoteFile {
   /// Takes what was written off `bytes`, so that another try goes on behind it.
   bool write(std::string_view& bytes) {
     while (!bytes.empty()) {
+      if (!file_.get()) return false;
       const auto block = std::make_shared<Block>(bytes);
       const InternetReply reply = ftp_.ask(
-          [block, file = file_] {
+          [block, file = file_.get()] {
             return KRETO_WININET(InternetWriteFile)(
                 file, block->bytes.data(), static_cast<DWORD>(block->bytes.size()), &block->count);
           },
@@ -92,7 +95,7 @@ class RemoteFile {
   };
 
   XbFTP& ftp_;
-  HINTERNET file_;
+  const XbFTP::DataHandle& file_;
   std::function<bool()> progress_;
 };
 
@@ -124,6 +127,8 @@ class UploadWatch {
     triedWatcher_ = true;
     auto watcher = std::make_unique<XbFTP>();
     watcher->init(ftp_.address, ftp_.userid, ftp_.password, ftp_.proxy, ftp_.port);
+    // The upload's own call waits while the watcher looks.
+    watcher->setPatience(kLeastPatience);
     if (!watcher->open() || !watcher->setCurrentDirectory(folder_)) return false;
     watcher_ = std::move(watcher);
     return true;
@@ -215,11 +220,13 @@ bool isText(std::uint32_t flags) {
   return (flags & (FTP_TRANSFER_TYPE_ASCII | FTP_TRANSFER_TYPE_BINARY)) == FTP_TRANSFER_TYPE_ASCII;
 }
 
-/// Whether the server holds all `size` bytes of what was sent as `remote`, after it said that it
-/// took them (`ended`). A write succeeds once its bytes are on their way. Only when the server's
-/// last word came so late that it ended the session is that word taken alone.
-bool holdsWhole(XbFTP& ftp, const std::string& remote, std::int64_t size, bool ended) {
-  return ended && (!ftp.isConnected() || ftp.remoteLength(remote) == size);
+/// Whether the server holds all `size` bytes of what was sent as `remote`, after its last word on
+/// it. A write succeeds once its bytes are on their way. Only when that word came so late that it
+/// ended the session is it taken alone.
+bool holdsWhole(XbFTP& ftp, const std::string& remote, std::int64_t size, XbFTP::LastWord word) {
+  if (word == XbFTP::LastWord::Failed) return false;
+  return (word == XbFTP::LastWord::Complete && !ftp.isConnected()) ||
+         ftp.remoteLength(remote) == size;
 }
 
 /// The length that some servers give in their reply to a download: "150 ... (LENGTH bytes)".
@@ -268,10 +275,10 @@ TransferStatus XbFTP::sendBlocks(const Opt<std::string>& local, const Opt<std::s
 
   const TransferStatus status =
       BlockCopy(progress, tries)
-          .run(LocalFile(source), RemoteFile(*this, target.get(), watch.asProgress()), *size);
-  const bool ended = target.close();
+          .run(LocalFile(source), RemoteFile(*this, target, watch.asProgress()), *size);
+  const LastWord word = target.close(watch.asProgress());
   if (status != Complete) return status;
-  return holdsWhole(*this, *remote, *size, ended) ? Complete : RemoteWriteFailed;
+  return holdsWhole(*this, *remote, *size, word) ? Complete : RemoteWriteFailed;
 }
 
 TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<std::string>& local,
@@ -286,11 +293,11 @@ TransferStatus XbFTP::receiveBlocks(const Opt<std::string>& remote, const Opt<st
   if (!size) size = announcedLength(announcement);
   if (!file || !size) return RemoteFileNotOpened;
 
-  RemoteFile source(*this, file.get());
+  RemoteFile source(*this, file);
   const TransferStatus status = BlockCopy(progress, tries).run(source, LocalFile(target), *size);
   if (status != Complete) return status;
   if (source.hasMore()) return Running;
-  if (!file.close()) return RemoteReadFailed;
+  if (file.close() == LastWord::Failed) return RemoteReadFailed;
   target.close();
   return replacement.commit() ? Complete : LocalWriteFailed;
 }
@@ -308,7 +315,7 @@ bool XbFTP::fetchWhole(const std::string& remote, const std::string& path, std::
 
   // Without a length, any length.
   const std::int64_t length = text ? std::numeric_limits<std::int64_t>::max() : size.value_or(0);
-  RemoteFile source(*this, file.get());
+  RemoteFile source(*this, file);
   std::vector<char> block(kWholeFileBlock);
   std::int64_t arrived = 0;
   for (;;) {
@@ -318,7 +325,8 @@ bool XbFTP::fetchWhole(const std::string& remote, const std::string& path, std::
     if (!target.write({block.data(), *count})) return false;
     arrived += static_cast<std::int64_t>(*count);
   }
-  return file.close() && (text || arrived == length);
+  // A text is judged by its last word, or without one by the reads that ran to its end.
+  return file.close() != LastWord::Failed && (text || arrived == length);
 }
 
 bool XbFTP::storeWhole(const std::string& local, const std::string& remote, std::uint32_t flags) {
@@ -330,19 +338,20 @@ bool XbFTP::storeWhole(const std::string& local, const std::string& remote, std:
   DataHandle file = ftpOpenFile(remote, GENERIC_WRITE, flags);
   if (!file) return false;
 
-  RemoteFile target(*this, file.get(), watch.asProgress());
+  RemoteFile target(*this, file, watch.asProgress());
   std::vector<char> block(kWholeFileBlock);
   for (size_t count; (count = source.read(block)) > 0;) {
     std::string_view bytes(block.data(), count);
     if (!target.write(bytes)) return false;
   }
-  const bool ended = file.close();
-  return isText(flags) ? ended : holdsWhole(*this, remote, *size, ended);
+  // A small file may sit whole in buffers on the way while the server still reads it slowly.
+  const LastWord word = file.close(watch.asProgress());
+  return isText(flags) ? word != LastWord::Failed : holdsWhole(*this, remote, *size, word);
 }
 
 XbFTP::DataHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
                                      Opt<std::uint32_t> flags, std::string* announcement) {
-  if (!isSendable(remote)) return {};
+  if (!isSendable(remote) || !rejoin()) return {};
   const auto file = std::make_shared<HINTERNET>();
   const InternetReply reply = ask(
       [=, name = *remote, connection = ftpHandle_.get()] {
@@ -350,11 +359,11 @@ XbFTP::DataHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned lo
                                             flags.value_or(FTP_TRANSFER_TYPE_BINARY), 0);
         return *file != nullptr;
       },
-      /*wantsResponse=*/announcement != nullptr);
+      /*wantsResponse=*/true);
   refused_ = reply.isRefusal();
   if (!reply.succeeded) return {};
   if (announcement) *announcement = reply.response;
-  return DataHandle(*this, *file);
+  return DataHandle(*this, *file, reply.response);
 }
 
 }  // namespace kreto::programs

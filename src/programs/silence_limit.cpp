@@ -16,8 +16,6 @@ namespace {
 /// A transfer makes a call for every block. Handing each over with a wait of the system costs
 /// several times the call itself, so each side first looks for the other's answer for this long.
 constexpr auto kSpin = std::chrono::microseconds(200);
-/// How often a waiting call asks whether the server still works on it.
-constexpr auto kProgressCheck = std::chrono::seconds(20);
 
 std::string lastResponse() {
   DWORD error = 0;
@@ -44,23 +42,35 @@ bool spinUntil(Ready ready) {
 /// The calls of each site that were given up and have not returned, in the whole process.
 class HangingCalls {
  public:
+  using Clock = std::chrono::steady_clock;
+
   bool isFrozen(const std::string& site) {
     const std::lock_guard lock(mutex_);
-    const auto found = counts_.find(site);
-    return found != counts_.end() && found->second >= kMostCallsLeftHanging;
+    const auto found = sites_.find(site);
+    if (found == sites_.end() || found->second.hanging < kMostCallsLeftHanging) return false;
+    // A site may have recovered while its calls still hang, which under Wine may be for good.
+    return found->second.hanging >= kMostThreadsLeftHanging ||
+           Clock::now() - found->second.lastGivenUp < kSilenceLimit;
   }
   void add(const std::string& site) {
     const std::lock_guard lock(mutex_);
-    ++counts_[site];
+    Site& calls = sites_[site];
+    ++calls.hanging;
+    calls.lastGivenUp = Clock::now();
   }
   void remove(const std::string& site) {
     const std::lock_guard lock(mutex_);
-    if (--counts_[site] == 0) counts_.erase(site);
+    if (--sites_[site].hanging == 0) sites_.erase(site);
   }
 
  private:
+  struct Site {
+    int hanging = 0;
+    Clock::time_point lastGivenUp;
+  };
+
   std::mutex mutex_;
-  std::map<std::string, int> counts_;
+  std::map<std::string, Site> sites_;
 };
 
 /// Never destroyed, since a hanging call may return while the process ends.
@@ -161,10 +171,13 @@ SilenceLimit::~SilenceLimit() {
 }
 
 InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
-                                const std::function<bool()>& progress) {
+                                const std::function<bool()>& progress, bool reachesServer) {
+  using Clock = std::chrono::steady_clock;
   const std::lock_guard turn(turn_);
   if (!worker_) {
-    if (hangingCalls().isFrozen(site_)) return {.error = ERROR_INTERNET_TIMEOUT, .ran = false};
+    if (hangingCalls().isFrozen(site_)) {
+      return {.error = ERROR_INTERNET_TIMEOUT, .ran = false, .givenUp = true};
+    }
     worker_ = std::make_shared<Worker>();
     worker_->site = site_;
     worker_->thread = std::thread(Worker::serve, worker_);
@@ -173,17 +186,26 @@ InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
   worker.call = std::move(call);
   worker.wantsResponse = wantsResponse;
   worker.moveTo(Worker::Asked, worker.workerWaits);
-  using Clock = std::chrono::steady_clock;
-  for (Clock::time_point deadline = Clock::now() + kSilenceLimit;;) {
+  const auto heard = [&] {
+    // Windows' own waits for a reply end in a time-out too, which is no word of the server.
+    if (fromLastWord_ && reachesServer && !worker.reply.timedOut()) lastWord_ = Clock::now();
+    worker.phase = Worker::Idle;
+    return std::move(worker.reply);
+  };
+  Clock::time_point deadline = Clock::now() + patience_;
+  if (fromLastWord_ && lastWord_) {
+    deadline = std::max(*lastWord_ + patience_, Clock::now() + kLeastPatience);
+  }
+  for (;;) {
     const Clock::duration left = std::max(deadline - Clock::now(), Clock::duration::zero());
     if (worker.await(worker.callerWaits,
                      progress ? std::min<Clock::duration>(left, kProgressCheck) : left,
                      {Worker::Answered})) {
-      worker.phase = Worker::Idle;
-      return std::move(worker.reply);
+      return heard();
     }
     if (progress && progress()) {
-      deadline = Clock::now() + kSilenceLimit;
+      lastWord_ = Clock::now();
+      deadline = *lastWord_ + patience_;
     } else if (Clock::now() >= deadline) {
       break;
     }
@@ -194,13 +216,12 @@ InternetReply SilenceLimit::run(std::function<bool()> call, bool wantsResponse,
   if (!worker.phase.compare_exchange_strong(asked, Worker::Ending)) {
     // The answer came just as the limit passed.
     hangingCalls().remove(site_);
-    worker.phase = Worker::Idle;
-    return std::move(worker.reply);
+    return heard();
   }
   // The thread ends by itself once the call returns, if ever.
   worker.thread.detach();
   worker_.reset();
-  return {.error = ERROR_INTERNET_TIMEOUT};
+  return {.error = ERROR_INTERNET_TIMEOUT, .givenUp = true};
 }
 
 }  // namespace kreto::programs

@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include "ftp_fixture.h"
 #include "support/values.h"
 
@@ -153,8 +155,9 @@ Value transfer(Object& ftp, const char* method, const std::string& from, const s
   return status;
 }
 
-// The server turns line ends in text mode, so a text's length changes on the way.
-TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSize) {
+// The server turns line ends in text mode, so a text's length changes on the way. As on Windows,
+// the reply read after a transfer may still be the one that opened it.
+TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSizeOrLastWord) {
   constexpr int kText = 1;
   constexpr int kBinary = 2;
   constexpr int kComplete = 1;
@@ -166,10 +169,16 @@ TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSize) {
   const std::string bytes = sampleBytes(20'000);
   writeFile("text", crLfLines);
   writeFile("bytes", bytes);
-  for (const char* kind : {"user", "nosize"}) {
+  const struct {
+    const char* kind;
+    bool keepsOpeningReply;
+  } cases[] = {{"user", false}, {"nosize", false}, {"user", true}, {"nosize", true}};
+  for (const auto& [kind, keepsOpeningReply] : cases) {
+    SetEnvironmentVariableA("KRETO_FTP_KEEP_OPENING_REPLY", keepsOpeningReply ? "1" : nullptr);
     const FtpSite site(kind);
     writeFile(site.path("text"), lines);
     writeFile(site.path("unlisted"), bytes);
+    writeFile(site.path("aborted"), bytes);
     const auto ftp = newFtp(FtpSite::address(), site.user(), FtpSite::kPassword);
     ASSERT_EQ(ftp->send("open"), true);
 
@@ -188,8 +197,11 @@ TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSize) {
     EXPECT_EQ(transfer(*ftp, "recvFile", "sent", "received"), kComplete) << kind;
     EXPECT_EQ(transfer(*ftp, "recvFile", "unlisted", "received"), kComplete) << kind;
     EXPECT_TRUE(readFile("received") == bytes) << kind;
-    EXPECT_THAT(namesIn(site.path()), ElementsAre("sent", "text", "unlisted", "up")) << kind;
+    EXPECT_EQ(ftp->send("getFile", "aborted", "down"), false) << kind;
+    EXPECT_THAT(namesIn(site.path()), ElementsAre("aborted", "sent", "text", "unlisted", "up"))
+        << kind;
   }
+  SetEnvironmentVariableA("KRETO_FTP_KEEP_OPENING_REPLY", nullptr);
   EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
 }
 

@@ -196,20 +196,26 @@ HOST_PROGRAM(download) {
   C_FTP_DOWNLOAD(FtpSite::address(), names[0], FtpSite::kPassword, "", names[1], names[2], "", "");
 }
 
-// Leftovers stand unchanged; the neighbour of an upload under way still grows.
+// Leftovers stand unchanged; the neighbour of an upload under way still grows. A site without
+// MDTM tells by its listing.
 TEST(FtpPair, AnUploadRemovesOnlyWhatEarlierUploadsOfTheFileLeft) {
-  const FtpSite site;
   writeFile("new", "new");
-  for (const char* name : {"a.dbf", "a.dbf.~ftp12345", "a.dbf.~ftp9", "a.dbf.~12345", "a.dbf.~ftpx",
-                           "b.dbf.~ftp1", "A.DBF.~ftp1", "adbfftpe91c681037", "ftpe91c68102"}) {
-    writeFile(site.path(name), "old");
-    setFileDate(site.path(name), 2001, 3, 15);
+  for (const char* kind : {"user", "nomdtm"}) {
+    const FtpSite site(kind);
+    for (const char* name :
+         {"a.dbf", "a.dbf.~ftp12345", "a.dbf.~ftp9", "a.dbf.~12345", "a.dbf.~ftpx", "b.dbf.~ftp1",
+          "A.DBF.~ftp1", "adbfftpe91c681037", "ftpe91c68102"}) {
+      writeFile(site.path(name), "old");
+      setFileDate(site.path(name), 2001, 3, 15);
+    }
+    writeFile(site.path("a.dbf.~ftp777"), "another upload's");
+    const Array listing = call(C_FTP_UPLOAD, site, "", "new", "a.dbf", "", "").asArray();
+    EXPECT_EQ(readFile(site.path("a.dbf")), "new") << kind;
+    EXPECT_THAT(namesIn(site.path()), ElementsAre("A.DBF.~ftp1", "a.dbf", "a.dbf.~12345",
+                                                  "a.dbf.~ftp777", "a.dbf.~ftpx", "b.dbf.~ftp1"))
+        << kind;
+    EXPECT_EQ(namesOf(listing), namesIn(site.path())) << kind;
   }
-  writeFile(site.path("a.dbf.~ftp777"), "another upload's");
-  call(C_FTP_UPLOAD, site, "", "new", "a.dbf", "", "");
-  EXPECT_EQ(readFile(site.path("a.dbf")), "new");
-  EXPECT_THAT(namesIn(site.path()), ElementsAre("A.DBF.~ftp1", "a.dbf", "a.dbf.~12345",
-                                                "a.dbf.~ftp777", "a.dbf.~ftpx", "b.dbf.~ftp1"));
 }
 
 TEST(FtpPair, TheNextTransferOfAFileRemovesWhatAKilledOneLeft) {

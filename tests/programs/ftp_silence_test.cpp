@@ -4,12 +4,10 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <thread>
 
-#include "dialogue.h"
 #include "ftp_fixture.h"
-#include "support/host.h"
+#include "ftp_pair_call.h"
 #include "support/wait.h"
 
 // A server that goes silent costs a call a minute, so these tests are few and wait side by side.
@@ -78,7 +76,7 @@ seconds timed(Work work) {
 // The server's last word on a store comes later than Windows waits for it, and the session cannot
 // tell what the next reply answers. Another server takes a store slowly.
 TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
-  setTimeLimit(kSilence * 3);
+  setTimeLimit(kSilence * 5);
   writeFile("big", std::string(30'000'000, 'x'));
   const std::string slow = sampleBytes(70'000);
   const std::string small = sampleBytes(5000);
@@ -129,54 +127,15 @@ TEST(FtpSilence, EndsEveryTransferOfTheClassButNotASlowOne) {
   EXPECT_EQ(missingDeleted, false);
   EXPECT_EQ(folderMade, exists(sites[5].path("d")));
 
-  // The four silent calls hang for good, and the server counts as frozen.
+  // The four silent calls hang for good, and the server counts as frozen for a while.
   EXPECT_LE(threadsOfThisProgram(), threadsBefore + 4);
-  const auto ftp = newFtp(FtpSite::address(), sites[4].user(), FtpSite::kPassword);
+  auto ftp = newFtp(FtpSite::address(), sites[4].user(), FtpSite::kPassword);
   EXPECT_LT(timed([&] { EXPECT_EQ(ftp->send("open"), false); }), seconds(5));
   EXPECT_LE(threadsOfThisProgram(), threadsBefore + 4);
+  waitUntil([&] { return ftp->send("open").isTrue(); }, "a new session of the recovered server");
+  ftp.reset();
+  EXPECT_LE(threadsOfThisProgram(), threadsBefore + 4);
 }
-
-std::vector<std::string> namesOf(const Value& listing) {
-  std::vector<std::string> names;
-  for (const Value& entry : listing.asArray()) names.push_back(entry.asArray()[0].asText());
-  return names;
-}
-
-/// Tells the test how long the call took, and then its result: the number, or the listing's names.
-HOST_PROGRAM(timedPairCall) {
-  const std::vector<std::string>& names = hostArguments();
-  const bool download = names[0] == "download";
-  const auto start = std::chrono::steady_clock::now();
-  const Value result = (download ? C_FTP_DOWNLOAD : C_FTP_UPLOAD)(
-      FtpSite::address(), names[1], FtpSite::kPassword, "", names[2], names[3], "", "");
-  const auto took = std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - start);
-  tellTest(std::to_string(took.count()));
-  std::string told = download ? std::to_string(result.asNumber().toInt()) : "";
-  if (!download) {
-    for (const std::string& name : namesOf(result)) told += name + " ";
-  }
-  tellTest(told);
-}
-
-/// A call of the pair in a program of its own, so that the waits of several go side by side.
-class PairCall {
- public:
-  explicit PairCall(const std::vector<std::string>& arguments)
-      : host_("timedPairCall", {.arguments = arguments}) {}
-
-  seconds took() {
-    if (!took_) took_ = seconds(std::stoi(host_.readLine()));
-    return *took_;
-  }
-  std::string result() {
-    took();
-    return host_.readLine();
-  }
-
- private:
-  Host host_;
-  std::optional<seconds> took_;
-};
 
 // A server that keeps silent once the neighbour has arrived whole is no refusal, and one whose
 // last word on the neighbour comes late is waited for.
@@ -191,10 +150,10 @@ TEST(FtpSilence, EndsTheDownloadAndTheUploadOfAPair) {
   writeFile(uploads.path("silent"), "old");
   for (const FtpSite* site : {&hushed, &late}) writeFile(site->path("a"), "old");
 
-  PairCall download({"download", downloads.user(), "silent", "down.bin"});
-  PairCall upload({"upload", uploads.user(), "big", "silent"});
-  PairCall hushedUpload({"upload", hushed.user(), "new", "a"});
-  PairCall lateUpload({"upload", late.user(), "new", "a"});
+  PairCall download("download", downloads, {"silent", "down.bin", "", ""});
+  PairCall upload("upload", uploads, {"big", "silent", "", ""});
+  PairCall hushedUpload("upload", hushed, {"new", "a", "", ""});
+  PairCall lateUpload("upload", late, {"new", "a", "", ""});
   for (PairCall* call : {&download, &upload, &hushedUpload}) {
     EXPECT_LT(call->took(), kSilence + kAfterSilence);
   }
