@@ -167,12 +167,17 @@ TEST(WorkAreas, AKillWhileATableIsMadeLeavesTheOldTableOrTheNew) {
     const Opt<Error> error = attempt([] { use("KUPCI", {.exclusive = true}); });
     ASSERT_FALSE(error) << "after " << kills << " kills: " << error->description;
     Table& table = current();
-    if (table.recordCount() == 0) {
-      EXPECT_EQ(test::readFile("KUPCI.DBT").size(), 512u) << "a new table with an old memo file";
-    } else if (const std::string name = trim(table.get("NAZIV").asText()); !name.empty()) {
-      EXPECT_EQ(table.get("OPIS"), "memo " + name) << "after " << kills << " kills";
+    const bool isNew = table.recordCount() == 0;
+    if (!isNew) {
+      if (const std::string name = trim(table.get("NAZIV").asText()); !name.empty()) {
+        EXPECT_EQ(table.get("OPIS"), "memo " + name) << "after " << kills << " kills";
+      }
     }
+    // The table holds its memo file for itself while it is open.
     close();
+    if (isNew) {
+      EXPECT_EQ(test::readFile("KUPCI.DBT").size(), 512u) << "a new table with an old memo file";
+    }
   }
   createCustomers("KUPCI");
   EXPECT_THAT(test::namesIn(test::kProgramFolder),
