@@ -74,10 +74,16 @@ check_listing() {
 run_tests() {
   local filter=(-R "$1") platform suite count parallel=$jobs windows=
   make_scratch
+  # The tests of programs wait for slow servers for minutes, so they start first, beside the rest.
   for platform in "${@:2}"; do
-    for suite in $(suites "$platform"); do echo "subdirs([[$build/$platform/tests/$suite]])"; done
-    if [[ $platform == win* && -n $(suites "$platform") ]]; then windows=1; fi
-  done >"$scratch/CTestTestfile.cmake"
+    for suite in $(suites "$platform"); do echo "$platform $suite"; done
+  done >"$scratch/suites"
+  awk '$2 == "suites/programs"' "$scratch/suites" >"$scratch/ordered"
+  awk '$2 != "suites/programs"' "$scratch/suites" >>"$scratch/ordered"
+  while read -r platform suite; do
+    echo "subdirs([[$build/$platform/tests/$suite]])"
+    if [[ $platform == win* ]]; then windows=1; fi
+  done <"$scratch/ordered" >"$scratch/CTestTestfile.cmake"
   [[ -s $scratch/CTestTestfile.cmake ]] || fail "no tests have the label '$label'"
 
   if [[ -n $windows ]]; then
@@ -96,9 +102,18 @@ run_tests() {
     if ((count < jobs)); then parallel=$count; fi
     need_stations "$parallel"
   fi
+  # CTest starts the tests that took longest last time first.
+  mkdir -p "$scratch/Testing/Temporary"
+  if [[ -f $build/test_costs.txt ]]; then
+    cp "$build/test_costs.txt" "$scratch/Testing/Temporary/CTestCostData.txt"
+  fi
   interruptible ctest --test-dir "$scratch" -j "$parallel" "${filter[@]}" --output-on-failure \
     --no-tests=error --output-junit "$scratch/results.xml" \
     ${KRETO_REPEAT:+--repeat "until-fail:$KRETO_REPEAT"} || status=1
+  if [[ -f $scratch/Testing/Temporary/CTestCostData.txt ]]; then
+    cp "$scratch/Testing/Temporary/CTestCostData.txt" "$build/test_costs.txt.part" &&
+      mv "$build/test_costs.txt.part" "$build/test_costs.txt"
+  fi
   summarise "${@:2}"
 }
 
