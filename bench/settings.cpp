@@ -55,9 +55,10 @@ const Row writes("1,000 settings writes / without the writers' turn", 1.3, [] {
   const std::string path = fullPath("KLJUCEVI.INI");
   const auto ini = TINIFILE().asObject()->send("New", path).asObject();
   for (int n = 0; n < kKeys; ++n) ini->send("WriteString", kSection, keyName(n), "vrednost");
-  // A write waits for the disk, whose time varies the most.
-  return bestOf(
-      9, [&] { writeInTurns(ini); }, [&] { writeWithoutTurns(path); });
+  // A write waits for the disk, whose time varies the most, and a round that it is quick for makes
+  // no figure of its own.
+  return medianPairOf(
+      11, [&] { writeInTurns(ini); }, [&] { writeWithoutTurns(path); });
 });
 
 }  // namespace

@@ -59,11 +59,34 @@ std::string tableOf(int records, const std::string& name) {
 
 std::string bigTable() { return tableOf(kMillion, "BIG"); }
 
-/// The seconds of a rival of rivals/serve.py, and then its result.
-std::vector<std::string> ask(const std::string& rival) {
+/// Keeps this thread on the processor that it runs on now. The processors of a virtual machine may
+/// each run at a speed of their own for seconds at a time, so a rival that should share the load of
+/// ours runs on the same one.
+class OnOneProcessor {
+ public:
+  OnOneProcessor()
+      : number_(GetCurrentProcessorNumber()),
+        before_(SetThreadAffinityMask(GetCurrentThread(), DWORD_PTR{1} << number_)) {}
+  OnOneProcessor(const OnOneProcessor&) = delete;
+  OnOneProcessor& operator=(const OnOneProcessor&) = delete;
+  ~OnOneProcessor() {
+    if (before_ != 0) SetThreadAffinityMask(GetCurrentThread(), before_);
+  }
+
+  DWORD number() const { return number_; }
+
+ private:
+  DWORD number_;
+  DWORD_PTR before_;
+};
+
+/// The seconds of a rival of rivals/serve.py, and then its result. Given a processor, the rival
+/// runs on that one only.
+std::vector<std::string> ask(const std::string& rival, Opt<DWORD> processor = {}) {
   const std::string answer = inRivalsFolder(rival + ".answer");
   removeFile(answer);
-  require(replaceFile(inRivalsFolder(rival + ".ask"), ""), "cannot ask for " + rival);
+  const std::string question = processor ? std::to_string(*processor) : "";
+  require(replaceFile(inRivalsFolder(rival + ".ask"), question), "cannot ask for " + rival);
   test::waitUntil([&] { return fileExists(answer); }, rival);
   const std::string text = readFile(answer).value();
   require(Number::parse(text) > 0, rival + " " + text);
@@ -109,11 +132,12 @@ Number sumOfAmounts(const std::string& path) {
 const Row summing("sum of a field / shapelib", 0.33, [] {
   constexpr int kSums = 11;
   const std::string path = bigTable();
+  const OnOneProcessor processor;
   Number sum;
   return bestOfTimed(
       kSums, [&] { return secondsOf([&] { sum = sumOfAmounts(path); }); },
       [&] {
-        const std::vector<std::string> answer = ask("sum_field");
+        const std::vector<std::string> answer = ask("sum_field", processor.number());
         require(Number::parse(answer[1]) == sum, "the sums differ");
         return Number::parse(answer[0]).value();
       });
