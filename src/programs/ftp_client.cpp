@@ -8,7 +8,6 @@
 #include "common/text.h"
 #include "programs/ftp_neighbours.h"
 #include "runtime/system/files.h"
-#include "runtime/system/process.h"
 #include "runtime/system/windows_internet.h"
 
 namespace kreto::programs {
@@ -56,16 +55,14 @@ Opt<std::chrono::sys_seconds> momentIn(const InternetReply& reply) {
 
 /// A reply that names no outcome, such as the one that opened the transfer, tells nothing.
 XbFTP::LastWord lastWordIn(const InternetReply& reply) {
-  constexpr int kTransient = 4;
+  using enum InternetReply::Kind;
   if (reply.code() == kTransferDone || reply.code() == kFileActionDone) {
     return XbFTP::LastWord::Complete;
   }
-  return reply.code() / 100 >= kTransient ? XbFTP::LastWord::Failed : XbFTP::LastWord::Untold;
+  const InternetReply::Kind kind = reply.kind();
+  return kind == TransientFailure || kind == PermanentFailure ? XbFTP::LastWord::Failed
+                                                              : XbFTP::LastWord::Untold;
 }
-
-/// As Windows may leave it: the reply read after a transfer's close is still the one that opened
-/// it. For tests of how a transfer is judged without its last word.
-bool keepsOpeningReply() { return !environmentVariable("KRETO_FTP_KEEP_OPENING_REPLY").empty(); }
 
 }  // namespace
 
@@ -248,11 +245,10 @@ InternetReply XbFTP::askFitting(const std::string& line, std::initializer_list<i
 XbFTP::LastWord XbFTP::DataHandle::close(const std::function<bool()>& progress) {
   void* handle = std::exchange(handle_, nullptr);
   if (!handle || ftp_->sessionCount_ != session_) return LastWord::Failed;
-  return ftp_->closeData(handle, opening_, progress);
+  return ftp_->closeData(handle, progress);
 }
 
-XbFTP::LastWord XbFTP::closeData(void* handle, const std::string& opening,
-                                 const std::function<bool()>& progress) {
+XbFTP::LastWord XbFTP::closeData(void* handle, const std::function<bool()>& progress) {
   const auto heard = std::make_shared<bool>(false);
   InternetReply reply = ask(
       [handle, heard] {
@@ -266,7 +262,6 @@ XbFTP::LastWord XbFTP::closeData(void* handle, const std::string& opening,
       /*wantsResponse=*/true, progress);
   if (!reply.succeeded) return LastWord::Failed;
   if (*heard) {
-    if (keepsOpeningReply()) reply.response = opening;
     const LastWord word = lastWordIn(reply);
     if (word != LastWord::Untold) return word;
   }
@@ -310,7 +305,8 @@ XbFTP::LastWord XbFTP::awaitLastWord(bool mayBeDue, const std::function<bool()>&
       pauseFor(kPauseBetweenNoops);
       continue;
     }
-    const bool toldNothing = next.code() / 100 <= 1;
+    const bool toldNothing =
+        next.kind() == InternetReply::Kind::None || next.kind() == InternetReply::Kind::Preliminary;
     // A broken connection fails at once, where a wait of Windows' own lasts.
     const bool waited = Clock::now() - asked >= kLeastPatience;
     if (!toldNothing || !waited || silent) {

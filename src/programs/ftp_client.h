@@ -141,13 +141,12 @@ class XbFTP : public Object {
   class DataHandle {
    public:
     DataHandle() = default;
-    DataHandle(XbFTP& ftp, void* handle, std::string opening = {})
-        : ftp_(&ftp), handle_(handle), session_(ftp.sessionCount_), opening_(std::move(opening)) {}
+    DataHandle(XbFTP& ftp, void* handle)
+        : ftp_(&ftp), handle_(handle), session_(ftp.sessionCount_) {}
     DataHandle(DataHandle&& other) noexcept
         : ftp_(other.ftp_),
           handle_(std::exchange(other.handle_, nullptr)),
-          session_(other.session_),
-          opening_(std::move(other.opening_)) {}
+          session_(other.session_) {}
     DataHandle& operator=(DataHandle&&) = delete;
     ~DataHandle() { close(); }
 
@@ -162,7 +161,6 @@ class XbFTP : public Object {
     XbFTP* ftp_ = nullptr;
     void* handle_ = nullptr;
     std::uint64_t session_ = 0;
-    std::string opening_;
   };
 
  private:
@@ -181,8 +179,7 @@ class XbFTP : public Object {
   /// Without `flags`, Windows' binary transfer. `announcement` receives the server's reply.
   DataHandle ftpOpenFile(const Opt<std::string>& remote, unsigned long access,
                          Opt<std::uint32_t> flags = {}, std::string* announcement = nullptr);
-  LastWord closeData(void* handle, const std::string& opening,
-                     const std::function<bool()>& progress);
+  LastWord closeData(void* handle, const std::function<bool()>& progress);
   /// Reads the next reply, which is the last word on a transfer when Windows gave up on it
   /// (`mayBeDue`), for as long as the server shows, by `progress`, that it still works on the
   /// transfer.

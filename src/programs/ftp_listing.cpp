@@ -49,8 +49,8 @@ std::vector<RemoteEntry> XbFTP::list(const std::string& mask, unsigned long flag
   refused_ = first.isRefusal();
   if (!first.succeeded) {
     // An empty listing fails as well, and so may one whose last word came too late for Windows.
-    const bool endedWell =
-        first.code() / 100 == 1 && awaitLastWord(/*mayBeDue=*/true, {}) == LastWord::Complete;
+    const bool endedWell = first.kind() == InternetReply::Kind::Preliminary &&
+                           awaitLastWord(/*mayBeDue=*/true, {}) == LastWord::Complete;
     return endedWell && !retried ? list(mask, flags, /*retried=*/true) : std::vector<RemoteEntry>();
   }
 

@@ -363,7 +363,7 @@ XbFTP::DataHandle XbFTP::ftpOpenFile(const Opt<std::string>& remote, unsigned lo
   refused_ = reply.isRefusal();
   if (!reply.succeeded) return {};
   if (announcement) *announcement = reply.response;
-  return DataHandle(*this, *file, reply.response);
+  return DataHandle(*this, *file);
 }
 
 }  // namespace kreto::programs

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/text.h"
+#include "runtime/system/internet_response.h"
 #include "runtime/system/windows_internet.h"
 
 namespace kreto::programs {
@@ -16,17 +17,6 @@ namespace {
 /// A transfer makes a call for every block. Handing each over with a wait of the system costs
 /// several times the call itself, so each side first looks for the other's answer for this long.
 constexpr auto kSpin = std::chrono::microseconds(200);
-
-std::string lastResponse() {
-  DWORD error = 0;
-  DWORD length = 0;
-  KRETO_WININET(InternetGetLastResponseInfoA)(&error, nullptr, &length);
-  std::string response(length + 1, '\0');
-  length = static_cast<DWORD>(response.size());
-  if (!KRETO_WININET(InternetGetLastResponseInfoA)(&error, response.data(), &length)) return {};
-  response.resize(length);
-  return response;
-}
 
 /// Whether `ready` came true within the spin.
 template <class Ready>
@@ -133,7 +123,7 @@ struct SilenceLimit::Worker {
       if (self->phase == Ending) return;
       InternetReply reply{.succeeded = self->call()};
       reply.error = reply.succeeded ? 0 : GetLastError();
-      if (self->wantsResponse || !reply.succeeded) reply.response = lastResponse();
+      if (self->wantsResponse || !reply.succeeded) reply.response = lastInternetResponse();
       self->call = nullptr;
       self->reply = std::move(reply);
       Phase asked = Asked;
@@ -157,9 +147,17 @@ int InternetReply::code() const {
   return numbered ? std::stoi(response.substr(0, kDigits)) : 0;
 }
 
+InternetReply::Kind InternetReply::kind() const {
+  constexpr int kCodesOfAKind = 100;
+  const int firstDigit = code() / kCodesOfAKind;
+  return firstDigit >= static_cast<int>(Kind::Preliminary) &&
+                 firstDigit <= static_cast<int>(Kind::PermanentFailure)
+             ? static_cast<Kind>(firstDigit)
+             : Kind::None;
+}
+
 bool InternetReply::isRefusal() const {
-  constexpr int kPermanent = 5;
-  return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR && code() / 100 == kPermanent;
+  return !succeeded && error == ERROR_INTERNET_EXTENDED_ERROR && kind() == Kind::PermanentFailure;
 }
 
 bool InternetReply::timedOut() const { return !succeeded && error == ERROR_INTERNET_TIMEOUT; }

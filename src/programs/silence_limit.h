@@ -22,8 +22,19 @@ struct InternetReply {
   /// Whether the call was given up for silence, or not made for it. It may still hang then.
   bool givenUp = false;
 
+  /// What a reply is by the first digit of its code.
+  enum class Kind {
+    None,
+    Preliminary,
+    Completion,
+    Intermediate,
+    TransientFailure,
+    PermanentFailure
+  };
+
   /// The number that begins `response`; 0 without one.
   int code() const;
+  Kind kind() const;
   /// Whether the server answered no for good, with a 5xx reply, rather than kept silent, dropped
   /// the connection or asked to be tried later.
   bool isRefusal() const;

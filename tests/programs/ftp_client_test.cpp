@@ -1,6 +1,11 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "ftp_fixture.h"
+#include "runtime/system/internet_response.h"
+#include "support/encoding.h"
+#include "support/host.h"
 #include "support/values.h"
 
 namespace kreto::test {
@@ -148,11 +153,41 @@ TEST_F(Ftp, ListsAFolderSortedOrByMask) {
   EXPECT_EQ(ftp->send("directory", NIL, "*.txt"), Array(std::vector<Value>{entry}));
 }
 
+HOST_PROGRAM(readOnlyFetch) {
+  tellTest(std::to_string(GetACP()));
+  const auto ftp = newFtp(FtpSite::address(), hostArguments()[0], FtpSite::kPassword);
+  ASSERT_EQ(ftp->send("open"), true);
+  EXPECT_EQ(ftp->send("getFile", "a.txt", "čćđž.txt", NIL, FILE_ATTRIBUTE_READONLY), true);
+}
+
+// The library's names are in code page 1250 whatever the system's code page is.
+TEST_F(Ftp, AFetchGivesItsAttributesToTheFileOnAnySystemCodePage) {
+  writeFile(site.path("a.txt"), "abc");
+  // Wine takes the code page of a program from the locale that it was started in, and a program
+  // that Windows starts keeps the locale of the one that started it.
+  Host host("readOnlyFetch", {.arguments = {site.user()},
+                              .environment = {{"LC_ALL", "C.UTF-8"}},
+                              .otherWorkstation = true});
+  EXPECT_EQ(host.readLine(), "1252");
+  EXPECT_EQ(host.wait(), 0);
+  EXPECT_EQ(readFile("čćđž.txt"), "abc");
+  EXPECT_NE(GetFileAttributesW(toUtf16("čćđž.txt").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
 /// Gives the final status.
 Value transfer(Object& ftp, const char* method, const std::string& from, const std::string& to) {
   Value status;
   ftp.send(method, from, to, block([&](const std::vector<Value>& report) { status = report[0]; }));
   return status;
+}
+
+/// As Windows may leave it: the reply read after a transfer's close is still the one that opened
+/// it. Windows records the replies of each thread apart.
+std::string keepingTheOpeningReply(std::string recorded) {
+  thread_local std::string opening;
+  if (!opening.empty()) return std::exchange(opening, {});
+  if (recorded.starts_with('1')) opening = recorded;
+  return recorded;
 }
 
 // The server turns line ends in text mode, so a text's length changes on the way. As on Windows,
@@ -174,7 +209,7 @@ TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSizeOrLastWord)
     bool keepsOpeningReply;
   } cases[] = {{"user", false}, {"nosize", false}, {"user", true}, {"nosize", true}};
   for (const auto& [kind, keepsOpeningReply] : cases) {
-    SetEnvironmentVariableA("KRETO_FTP_KEEP_OPENING_REPLY", keepsOpeningReply ? "1" : nullptr);
+    swapInternetResponseReading(keepsOpeningReply ? keepingTheOpeningReply : nullptr);
     const FtpSite site(kind);
     writeFile(site.path("text"), lines);
     writeFile(site.path("unlisted"), bytes);
@@ -201,7 +236,7 @@ TEST(FtpModes, EveryTransferWorksInTextAndBinaryModeWithOrWithoutSizeOrLastWord)
     EXPECT_THAT(namesIn(site.path()), ElementsAre("aborted", "sent", "text", "unlisted", "up"))
         << kind;
   }
-  SetEnvironmentVariableA("KRETO_FTP_KEEP_OPENING_REPLY", nullptr);
+  swapInternetResponseReading({});
   EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
 }
 

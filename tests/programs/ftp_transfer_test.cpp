@@ -179,6 +179,24 @@ TEST_F(FtpTransfer, TheHostMayBreakItOff) {
   EXPECT_TRUE(readFile("down.bin") == content);
 }
 
+// Windows gives the values of closed handles to the handles that it opens next.
+TEST_F(FtpTransfer, ASessionEndedMidTransferLeavesTheHandlesOfLaterSessionsAlone) {
+  writeFile(site.path("a.bin"), content);
+  std::vector<std::shared_ptr<Object>> later;
+  onReport = [&] {
+    if (reports.size() != 2) return;
+    ftp->send("close");
+    for (int i = 0; i < 3; ++i) {
+      later.push_back(newFtp(FtpSite::address(), site.user(), FtpSite::kPassword));
+      EXPECT_EQ(later.back()->send("open"), true);
+    }
+  };
+  EXPECT_NE(transfer("recvFile", "a.bin", "down.bin"), 1);
+  EXPECT_FALSE(exists("down.bin"));
+  ASSERT_EQ(later.size(), 3u);
+  for (const auto& session : later) EXPECT_EQ(session->send("directory").asArray().size(), 1u);
+}
+
 // As another program's clean-up would try while the download is under way.
 TEST_F(FtpTransfer, NobodyRemovesADownloadWhileItIsWritten) {
   writeFile(site.path("a.bin"), content);
