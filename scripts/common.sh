@@ -46,6 +46,22 @@ interruptible() {
   wait $!
 }
 
+# together COMMAND...: runs the commands, each a line of words, side by side, and fails once all
+# have ended if one of them failed.
+together() {
+  local command ids=() id failed=0
+  for command in "$@"; do
+    (
+      exit_steps=()
+      eval "$command"
+    ) &
+    ids+=($!)
+    at_exit stop_child $!
+  done
+  for id in "${ids[@]}"; do wait "$id" || failed=1; done
+  ((failed == 0)) || exit 1
+}
+
 # wait_for_output FILE ID: waits until the process has written to the file. Fails if it ends first.
 wait_for_output() {
   local deadline=$((SECONDS + 120))

@@ -132,12 +132,12 @@ summarise() {
 
 command_test() {
   local label=${1:-} status=0 faults=()
+  # The builds, and the first start of Wine, share the processors, so that the last links of one
+  # overlap the compiles of the others.
+  together "locked wine starts_32bit_programs || true" "compile win32" "compile win64" \
+    "compile native" "compile native32"
   find_word_sizes
-  command_build
-  compile win32
-  compile win64
-  compile native
-  compile native32
+  locked dist fill_dist
   say "Checking the formatting and the exports"
   check_format || faults+=("the formatting or the reference is off (./run format mends it)")
   check_exports || faults+=("KRETO.DLL does not export the list of include/kreto/exports.h")
