@@ -132,10 +132,10 @@ summarise() {
 
 command_test() {
   local label=${1:-} status=0 faults=()
-  # The builds, and the first start of Wine, share the processors, so that the last links of one
-  # overlap the compiles of the others.
-  together "locked wine starts_32bit_programs || true" "compile win32" "compile win64" \
-    "compile native" "compile native32"
+  # Wine starts for the first time while the builds run, one after another, since side by side
+  # their compilers would want more memory than a machine may have.
+  together "locked wine starts_32bit_programs || true" \
+    "compile win32 && compile win64 && compile native && compile native32"
   find_word_sizes
   locked dist fill_dist
   say "Checking the formatting and the exports"
