@@ -34,6 +34,7 @@ than 255 bytes is refused with "553", as most servers do.
 """
 
 import collections
+import heapq
 import logging
 import os
 import re
@@ -43,9 +44,12 @@ import time
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.ioloop import IOLoop, _Scheduler
 from pyftpdlib.servers import FTPServer
 
 ROOT = sys.argv[1]
+# A wait of the loop that ends at once.
+NO_WAIT = 0.001
 BYTES_BEFORE_BREAK = 1500
 # The throttle sends this much at a time, about every second.
 SLOW_BYTES = 1024
@@ -72,6 +76,29 @@ def reply_delay(username, store):
     if delay:
         return int(delay.group(1))
     return LATE_REPLY if store and "late" in username else None
+
+
+class Timers(_Scheduler):
+    """pyftpdlib puts a session's idle timer off by changing its time where it stands in the heap,
+    so the heap falls out of order, and a call that is due, such as a late reply, can wait behind
+    that timer for minutes. The order is made right before each look."""
+
+    def poll(self):
+        heapq.heapify(self._tasks)
+        return super().poll()
+
+
+class Loop(IOLoop):
+    """pyftpdlib's loop takes a wait of 0 for a wait without end. A timer that is due at once, as an
+    idle timer that was put off is when its time comes, then waits with every later one until some
+    client speaks, while the clients that wait for late replies are silent."""
+
+    def __init__(self):
+        super().__init__()
+        self.sched = Timers()
+
+    def poll(self, timeout):
+        return super().poll(NO_WAIT if timeout == 0 else timeout)
 
 
 class AnyUser(DummyAuthorizer):
@@ -264,6 +291,6 @@ class Session(FTPHandler):
 
 
 logging.basicConfig(level=logging.ERROR)
-server = FTPServer(("127.0.0.1", 0), Session)
+server = FTPServer(("127.0.0.1", 0), Session, ioloop=Loop())
 print(server.address[1], flush=True)
 server.serve_forever()

@@ -107,32 +107,36 @@ TEST(FtpLate, EveryCallWaitsForTheLastWordOfATransferAndTheSessionGoesOn) {
   EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
 }
 
-// The upload of two files through a late server waits for four late words.
+// The upload of two files through a late server waits for four late words, so the one through the
+// later server takes one file.
 TEST(FtpLate, ThePairMovesBothFilesThroughAServerThatAnswersLateOrFreezes) {
-  setTimeLimit(seconds(kDelays[0] * 4 + 60));
+  setTimeLimit(seconds(kDelays[1] * 5 + 30));
   const std::string first = sampleBytes(3000), second = sampleBytes(4000);
   writeFile("first", first);
   writeFile("second", second);
   writeFile("big", std::string(30'000'000, 'x'));
   writeFile("forty", sampleBytes(40'000));
   const FtpSite downloads[] = {lateSite(kDelays[0]), lateSite(kDelays[1])};
-  const FtpSite uploads = lateSite(kDelays[0]);
+  const FtpSite uploads[] = {lateSite(kDelays[0]), lateSite(kDelays[1])};
   const FtpSite slowReader, frozenUploads("frozen"), frozenDownloads("frozen");
   for (const FtpSite& site : downloads) {
     writeFile(site.path("a"), first);
     writeFile(site.path("b"), second);
   }
-  writeFile(uploads.path("a"), "old");
+  for (const FtpSite& site : uploads) writeFile(site.path("a"), "old");
   writeFile(frozenUploads.path("silent"), "old");
   writeFile(frozenDownloads.path("silent"), sampleBytes(100'000));
 
-  std::vector<std::unique_ptr<PairCall>> down;
+  std::vector<std::unique_ptr<PairCall>> down, up;
   for (int i : {0, 1}) {
     const std::string n = std::to_string(i);
     down.push_back(std::make_unique<PairCall>(
         "download", downloads[i], std::vector<std::string>{"a", "a" + n, "b", "b" + n}));
   }
-  PairCall upload("upload", uploads, {"first", "a", "second", "b"});
+  up.push_back(std::make_unique<PairCall>("upload", uploads[0],
+                                          std::vector<std::string>{"first", "a", "second", "b"}));
+  up.push_back(std::make_unique<PairCall>("upload", uploads[1],
+                                          std::vector<std::string>{"first", "a", "", ""}));
   PairCall slowUpload("upload", slowReader, {"forty", "dribble", "", ""});
   PairCall frozenUpload("upload", frozenUploads, {"big", "silent", "", ""});
   PairCall frozenDownload("download", frozenDownloads, {"silent", "s", "", ""});
@@ -153,9 +157,12 @@ TEST(FtpLate, ThePairMovesBothFilesThroughAServerThatAnswersLateOrFreezes) {
     EXPECT_EQ(down[i]->result(), "1") << kDelays[i];
     EXPECT_TRUE(readFile("a" + n) == first && readFile("b" + n) == second) << kDelays[i];
   }
-  EXPECT_EQ(upload.result(), "a b ");
-  EXPECT_TRUE(readFile(uploads.path("a")) == first && readFile(uploads.path("b")) == second);
-  EXPECT_THAT(namesIn(uploads.path()), ElementsAre("a", "b"));
+  EXPECT_EQ(up[0]->result(), "a b ");
+  EXPECT_TRUE(readFile(uploads[0].path("a")) == first && readFile(uploads[0].path("b")) == second);
+  EXPECT_EQ(up[1]->result(), "a ");
+  EXPECT_TRUE(readFile(uploads[1].path("a")) == first);
+  EXPECT_THAT(namesIn(uploads[0].path()), ElementsAre("a", "b"));
+  EXPECT_THAT(namesIn(uploads[1].path()), ElementsAre("a"));
   EXPECT_THAT(namesIn("."), Not(Contains(HasSubstr(".~"))));
 }
 
