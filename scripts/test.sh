@@ -132,8 +132,8 @@ summarise() {
 
 command_test() {
   local label=${1:-} status=0 faults=()
-  # Wine starts for the first time while the builds run, one after another, since side by side
-  # their compilers would want more memory than a machine may have.
+  # Wine starts for the first time while the builds run. The builds go one after another, as side
+  # by side they took longer.
   together "locked wine starts_32bit_programs || true" \
     "compile win32 && compile win64 && compile native && compile native32"
   find_word_sizes
