@@ -91,23 +91,44 @@ Measurement bestOfTimed(int rounds, const std::function<double()>& ours,
   return best;
 }
 
-Measurement medianPairOf(int rounds, const Work& ours, const Work& rival) {
-  std::vector<Measurement> pairs;
-  for (int round = 0; round < rounds; ++round) {
-    Measurement pair;
-    if (round % 2 == 0) {
-      pair.ours = secondsOf(ours);
-      pair.rival = secondsOf(rival);
-    } else {
-      pair.rival = secondsOf(rival);
-      pair.ours = secondsOf(ours);
-    }
-    pairs.push_back(pair);
-  }
-  const auto middle = pairs.begin() + rounds / 2;
+namespace {
+
+Measurement medianPair(std::vector<Measurement> pairs) {
+  const auto middle = pairs.begin() + pairs.size() / 2;
   std::ranges::nth_element(pairs, middle, {},
                            [](const Measurement& pair) { return pair.ours / pair.rival; });
   return *middle;
+}
+
+/// Adds the times of one of ours and one of the rival's to `pair`, in the order that `turn` gives.
+void addInTurns(int turn, Measurement& pair, const Work& ours, const Work& rival) {
+  if (turn % 2 == 0) {
+    pair.ours += secondsOf(ours);
+    pair.rival += secondsOf(rival);
+  } else {
+    pair.rival += secondsOf(rival);
+    pair.ours += secondsOf(ours);
+  }
+}
+
+}  // namespace
+
+Measurement medianPairOf(int rounds, const Work& ours, const Work& rival) {
+  std::vector<Measurement> pairs(rounds);
+  for (int round = 0; round < rounds; ++round) addInTurns(round, pairs[round], ours, rival);
+  return medianPair(std::move(pairs));
+}
+
+Measurement medianPairOfSteps(int rounds, int steps, const std::function<void(int step)>& ours,
+                              const std::function<void(int step)>& rival) {
+  std::vector<Measurement> pairs(rounds);
+  for (int round = 0; round < rounds; ++round) {
+    for (int step = 0; step < steps; ++step) {
+      addInTurns(
+          step, pairs[round], [&] { ours(step); }, [&] { rival(step); });
+    }
+  }
+  return medianPair(std::move(pairs));
 }
 
 std::string hostPath(const std::string& name) {

@@ -42,6 +42,12 @@ Measurement bestOfTimed(int rounds, const std::function<double()>& ours,
 /// of the machine: the two runs of a round share it.
 Measurement medianPairOf(int rounds, const Work& ours, const Work& rival);
 
+/// The same for work made of many short steps whose times swing with the state of the disk: ours
+/// and the rival's take their steps in turns, each going first in every other one, and a round
+/// gives the sums of their steps' times.
+Measurement medianPairOfSteps(int rounds, int steps, const std::function<void(int step)>& ours,
+                              const std::function<void(int step)>& rival);
+
 /// The path of the program made from hosts/NAME.cpp.
 std::string hostPath(const std::string& name);
 

@@ -43,7 +43,8 @@ void fillBareEdit() {
 
 const Row row("VIDIGA on 5 MB / bare edit control", 1.3, [] {
   test::writeFile(kFile, report());
-  return bestOf(3, openViewer, fillBareEdit);
+  // Each takes seconds, over which the load of the machine changes: the two of a round share it.
+  return medianPairOf(5, openViewer, fillBareEdit);
 });
 
 }  // namespace

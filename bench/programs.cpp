@@ -57,6 +57,9 @@ class Transfers {
          KRETO_WININET(InternetReadFile)(remote.get(), buffer, kBlockSize, &count) && count > 0;) {
       if (!WriteFile(local.get(), buffer, count, &count, nullptr)) fail("no write");
     }
+    // Ours puts the file on the disk before it takes the old one's place, and the time that takes
+    // swings the most.
+    if (!FlushFileBuffers(local.get())) fail("not on the disk");
   }
 
  private:

@@ -33,32 +33,29 @@ constexpr char kSection[] = "Kljucevi";
 
 std::string keyName(int n) { return "kljuc" + std::to_string(n % kKeys); }
 
-/// Each write changes one key of a file of 100, so that each replaces the file.
-void writeInTurns(const std::shared_ptr<Object>& ini) {
-  for (int n = 0; n < kWrites; ++n) {
-    if (ini->send("WriteString", kSection, keyName(n), std::to_string(n)) != true) {
-      fail("a write was refused");
-    }
+/// Each write changes one key of a file of 100, to a value that differs from what the other side
+/// wrote there, so that each replaces the file.
+void writeInTurn(const std::shared_ptr<Object>& ini, int n) {
+  if (ini->send("WriteString", kSection, keyName(n), "a" + std::to_string(n)) != true) {
+    fail("a write was refused");
   }
 }
 
-void writeWithoutTurns(const std::string& path) {
-  for (int n = 0; n < kWrites; ++n) {
-    Opt<settings::ProfileText> profile = settings::ProfileText::load(path);
-    if (!profile) fail("the settings cannot be read");
-    profile->set(kSection, keyName(n), std::to_string(n));
-    if (!replaceFile(path, profile->bytes())) fail("a write was refused");
-  }
+void writeWithoutTurn(const std::string& path, int n) {
+  Opt<settings::ProfileText> profile = settings::ProfileText::load(path);
+  if (!profile) fail("the settings cannot be read");
+  profile->set(kSection, keyName(n), "b" + std::to_string(n));
+  if (!replaceFile(path, profile->bytes())) fail("a write was refused");
 }
 
 const Row writes("1,000 settings writes / without the writers' turn", 1.3, [] {
   const std::string path = fullPath("KLJUCEVI.INI");
   const auto ini = TINIFILE().asObject()->send("New", path).asObject();
   for (int n = 0; n < kKeys; ++n) ini->send("WriteString", kSection, keyName(n), "vrednost");
-  // A write waits for the disk, whose time varies the most, and a round that it is quick for makes
-  // no figure of its own.
-  return medianPairOf(
-      11, [&] { writeInTurns(ini); }, [&] { writeWithoutTurns(path); });
+  // A write waits for the disk, whose time swings from one moment to the next: each of ours goes
+  // beside one of the rival's.
+  return medianPairOfSteps(
+      5, kWrites, [&](int n) { writeInTurn(ini, n); }, [&](int n) { writeWithoutTurn(path, n); });
 });
 
 }  // namespace

@@ -111,12 +111,17 @@ const Row indexMemory("C_NTX of a million: peak memory / 100 MB", 1.0, [] {
   return Measurement{memory.PeakWorkingSetSize / double{kMillion}, 100, "MB"};
 });
 
+// The two builds of a round take turns, so that a burst of load on the machine, which the shorter
+// one may miss and the longer one catches, makes a round of its own.
+constexpr int kPairedRounds = 7;
+
 const Row indexGrowth("C_NTX of a million / of 100,000", 13.0, [] {
-  return bestOf(kRounds, indexing(bigTable()), indexing(tableOf(kMillion / 10, "SMALL")));
+  return medianPairOf(kPairedRounds, indexing(bigTable()),
+                      indexing(tableOf(kMillion / 10, "SMALL")));
 });
 
 const Row indexProgress("C_NTX with progress / without", 2.0, [] {
-  return bestOf(kRounds, indexing(bigTable(), true), indexing(bigTable()));
+  return medianPairOf(kPairedRounds, indexing(bigTable(), true), indexing(bigTable()));
 });
 
 Number sumOfAmounts(const std::string& path) {

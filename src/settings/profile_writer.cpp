@@ -109,14 +109,18 @@ struct Stored {
   bool held = false;
   /// No file is there, or none where a link leads.
   bool missing = false;
+  /// What its replacement keeps of it, read on the handle that read it, where it was read alone.
+  Opt<OldFile> old;
 };
 
 Stored loadStored(const std::string& path) {
   FileStream alone(path, FileStream::Mode::ReadAlone);
-  if (alone.isOpen()) return {ProfileText::parse(alone.readAll())};
+  if (alone.isOpen()) {
+    return {.profile = ProfileText::parse(alone.readAll()), .old = oldFileOf(alone.handle(), path)};
+  }
   const DWORD error = GetLastError();
-  if (error == ERROR_FILE_NOT_FOUND) return {ProfileText(), false, true};
-  return {ProfileText::load(path), error == ERROR_SHARING_VIOLATION};
+  if (error == ERROR_FILE_NOT_FOUND) return {.profile = ProfileText(), .missing = true};
+  return {.profile = ProfileText::load(path), .held = error == ERROR_SHARING_VIOLATION};
 }
 
 /// Another program has it open: a reader that held it for a moment has been waited for already.
@@ -129,7 +133,8 @@ bool isHeldOpen(const std::string& path) {
 bool store(const std::string& path, const Stored& stored, TurnPlace place) {
   const std::string bytes = stored.profile->bytes();
   if (stored.held || place == TurnPlace::Target) return writeInPlace(path, bytes);
-  return replaceFile(path, bytes) || (isHeldOpen(path) && writeInPlace(path, bytes));
+  const bool replaced = stored.old ? replaceFile(*stored.old, bytes) : replaceFile(path, bytes);
+  return replaced || (isHeldOpen(path) && writeInPlace(path, bytes));
 }
 
 bool isLink(const std::string& path) {

@@ -22,6 +22,8 @@ class FileStream {
   FileStream& operator=(const FileStream&) = delete;
 
   bool isOpen() const { return handle_ != nullptr; }
+  /// Its handle, which stays the stream's.
+  void* handle() const { return handle_; }
   /// Nothing when the file is not open, or Windows does not tell.
   Opt<std::int64_t> size() const;
 

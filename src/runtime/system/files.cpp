@@ -144,11 +144,6 @@ Opt<std::string> securityOf(HANDLE file) {
   return descriptor;
 }
 
-struct OldFile {
-  std::string path;
-  Opt<std::string> security;
-};
-
 /// The full path of the file that `path` names, links followed, and its security where this
 /// program may read it; `path` itself when there is no such file yet. Wine shows no attribute by
 /// which a link to a file could be told.
@@ -157,7 +152,7 @@ OldFile oldFileAt(std::string_view path) {
   OwnedHandle file = openAttributes(full, READ_CONTROL);
   if (!file && GetLastError() == ERROR_ACCESS_DENIED) file = openAttributes(full);
   if (!file) return {full, {}};
-  return {pathOfOpenFile(file.get(), full), securityOf(file.get())};
+  return oldFileOf(file.get(), full);
 }
 
 bool isMissing(std::string_view path) {
@@ -293,10 +288,27 @@ std::string markedNeighbourOf(std::string_view target, std::string_view mark) {
   return folder.empty() ? stem : folder + "\\" + stem;
 }
 
-bool replaceFile(std::string_view path, std::string_view content) {
-  Replacement replacement(path);
+OldFile oldFileOf(void* file, std::string_view path) {
+  return {pathOfOpenFile(file, fullPath(path)), securityOf(file)};
+}
+
+namespace {
+
+bool writeReplacement(Replacement& replacement, std::string_view content) {
   return FileStream(replacement.path(), FileStream::Mode::WriteExisting).write(content) &&
          replacement.commit();
+}
+
+}  // namespace
+
+bool replaceFile(std::string_view path, std::string_view content) {
+  Replacement replacement(path);
+  return writeReplacement(replacement, content);
+}
+
+bool replaceFile(OldFile old, std::string_view content) {
+  Replacement replacement(std::move(old));
+  return writeReplacement(replacement, content);
 }
 
 bool writeInPlace(std::string_view path, std::string_view content) {
@@ -330,9 +342,11 @@ bool writeInPlace(std::string_view path, std::string_view content) {
          endAt(file.get(), length) && FlushFileBuffers(file.get());
 }
 
-Replacement::Replacement(std::string_view target, std::string_view mark) {
-  if (target.empty()) return;
-  OldFile old = oldFileAt(target);
+Replacement::Replacement(std::string_view target, std::string_view mark)
+    : Replacement(target.empty() ? OldFile() : oldFileAt(target), mark) {}
+
+Replacement::Replacement(OldFile old, std::string_view mark) {
+  if (old.path.empty()) return;
   target_ = std::move(old.path);
   oldSecurity_ = std::move(old.security);
   stem_ = markedNeighbourOf(target_, mark);

@@ -30,9 +30,21 @@ bool folderExists(std::string_view path);
 /// Nothing when the file cannot be read whole.
 Opt<std::string> readFile(std::string_view path);
 
+/// What a replacement keeps of the file that it replaces.
+struct OldFile {
+  /// Full, links followed.
+  std::string path;
+  /// The owner, group and access list, where this program may read them.
+  Opt<std::string> security;
+};
+/// The old file that `file` holds open, with the right to read its security; `path` names it.
+OldFile oldFileOf(void* file, std::string_view path);
+
 /// Gives the file this content, making it if need be. A failure leaves the old content, and nobody
 /// ever sees the file half written. A read-only file is not replaced.
 bool replaceFile(std::string_view path, std::string_view content);
+/// The same for a file whose facts were read already, on a handle opened to read it.
+bool replaceFile(OldFile old, std::string_view content);
 /// Writes the content into the file itself, for a file that cannot be replaced as another program
 /// holds it open, sharing its writes. Readers may see it half written. The room for what goes past
 /// the old end is taken first, so that a full disk fails with the old content whole.
@@ -51,6 +63,7 @@ std::string markedNeighbourOf(std::string_view target, std::string_view mark);
 class Replacement {
  public:
   explicit Replacement(std::string_view target, std::string_view mark = "");
+  explicit Replacement(OldFile old, std::string_view mark = "");
   ~Replacement();
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;

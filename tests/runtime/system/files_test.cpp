@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "runtime/system/file_stream.h"
 #include "support/encoding.h"
 #include "support/files.h"
 #include "support/wait.h"
@@ -150,6 +151,21 @@ TEST(Files, AReplacedFileKeepsWhatItCarried) {
   makeLink("E:\\VEZA", "K.INI", "../PRAVI/K.INI");
   ASSERT_TRUE(replaceFile("E:\\VEZA\\K.INI", "new"));
   EXPECT_EQ(readFile("E:\\PRAVI\\K.INI"), "new");
+  EXPECT_THAT(namesIn("E:\\VEZA"), ElementsAre("K.INI"));
+  EXPECT_THAT(namesIn("E:\\PRAVI"), ElementsAre("K.INI"));
+
+  // The same where what is kept was read on the handle that read the old file.
+  const auto replaceAsRead = [](const std::string& path, std::string_view content) {
+    kreto::FileStream read(path, kreto::FileStream::Mode::ReadAlone);
+    kreto::OldFile old = kreto::oldFileOf(read.handle(), path);
+    read.close();
+    return replaceFile(std::move(old), content);
+  };
+  ASSERT_TRUE(replaceAsRead("E:\\DELJEN.INI", "newer"));
+  EXPECT_EQ(readFile("E:\\DELJEN.INI"), "newer");
+  EXPECT_EQ(securityOf("E:\\DELJEN.INI"), shared);
+  ASSERT_TRUE(replaceAsRead("E:\\VEZA\\K.INI", "newer"));
+  EXPECT_EQ(readFile("E:\\PRAVI\\K.INI"), "newer");
   EXPECT_THAT(namesIn("E:\\VEZA"), ElementsAre("K.INI"));
   EXPECT_THAT(namesIn("E:\\PRAVI"), ElementsAre("K.INI"));
 }
